@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+namespace vexa {
+
+// One lottery: how it is named and shown, the shape of its draw, its texts and prize
+// tiers, and the balls of its latest quick pick. Apart from ReleaseBalls it is a plain
+// record: every setter stores its value as given, every getter returns it.
+class Lotto
+{
+public:
+    static constexpr int MainSlots = 7;
+    static constexpr int ExtraSlots = 2;
+    static constexpr int TierCount = 12;
+
+    const QString& Key() const { return m_key; }
+    void setKey(const QString& v) { m_key = v; }
+    const QString& OddsOverall() const { return m_oddsOverall; }
+    void setOddsOverall(const QString& v) { m_oddsOverall = v; }
+
+    // Prize tiers, n = 1 (top prize) to 12. A tier past the lottery's last reads "".
+    QString Match(int n) const { return validTier(n) ? m_match[n - 1] : QString(); }
+    void setMatch(int n, const QString& v)
+    {
+        if (validTier(n))
+            m_match[n - 1] = v;
+    }
+    QString Odds(int n) const { return validTier(n) ? m_odds[n - 1] : QString(); }
+    void setOdds(int n, const QString& v)
+    {
+        if (validTier(n))
+            m_odds[n - 1] = v;
+    }
+
+    const QString& Picture() const { return m_picture; }
+    void setPicture(const QString& v) { m_picture = v; }
+    const QString& Name() const { return m_name; }
+    void setName(const QString& v) { m_name = v; }
+    const QString& Description() const { return m_description; }
+    void setDescription(const QString& v) { m_description = v; }
+    const QString& Rules() const { return m_rules; }
+    void setRules(const QString& v) { m_rules = v; }
+    const QString& Logo() const { return m_logo; }
+    void setLogo(const QString& v) { m_logo = v; }
+    const QString& Country() const { return m_country; }
+    void setCountry(const QString& v) { m_country = v; }
+    const QString& Title() const { return m_title; }
+    void setTitle(const QString& v) { m_title = v; }
+
+    bool MainDuplicate() const { return m_mainDuplicate; }
+    void setMainDuplicate(bool v) { m_mainDuplicate = v; }
+    bool SortBalls() const { return m_sortBalls; }
+    void setSortBalls(bool v) { m_sortBalls = v; }
+    qint16 MainBalls() const { return m_mainBalls; }
+    void setMainBalls(qint16 v) { m_mainBalls = v; }
+    qint16 ExtraBalls() const { return m_extraBalls; }
+    void setExtraBalls(qint16 v) { m_extraBalls = v; }
+    qint16 MainLower() const { return m_mainLower; }
+    void setMainLower(qint16 v) { m_mainLower = v; }
+    qint16 MainUpper() const { return m_mainUpper; }
+    void setMainUpper(qint16 v) { m_mainUpper = v; }
+    qint16 ExtraLower() const { return m_extraLower; }
+    void setExtraLower(qint16 v) { m_extraLower = v; }
+    qint16 ExtraUpper() const { return m_extraUpper; }
+    void setExtraUpper(qint16 v) { m_extraUpper = v; }
+
+    // The latest draw, read only. MainBall(k) for k = 1..7, ExtraBall(k) for k = 1..2.
+    qint16 MainBall(int k) const { return (k >= 1 && k <= MainSlots) ? m_main[k - 1] : 0; }
+    qint16 ExtraBall(int k) const { return (k >= 1 && k <= ExtraSlots) ? m_extra[k - 1] : 0; }
+    qint16 MainBall_1() const { return m_main[0]; }
+    qint16 MainBall_2() const { return m_main[1]; }
+    qint16 MainBall_3() const { return m_main[2]; }
+    qint16 MainBall_4() const { return m_main[3]; }
+    qint16 MainBall_5() const { return m_main[4]; }
+    qint16 MainBall_6() const { return m_main[5]; }
+    qint16 MainBall_7() const { return m_main[6]; }
+    qint16 ExtraBall_1() const { return m_extra[0]; }
+    qint16 ExtraBall_2() const { return m_extra[1]; }
+
+    // Draws a new quick pick into the nine ball values.
+    // Throws std::invalid_argument, before drawing anything, when the game shape is outside
+    // the limits the draw needs to finish (see DrawLimitsError).
+    void ReleaseBalls();
+
+    // Why this game shape cannot be drawn, or an empty string when it can: 1 to 7 main
+    // balls, 0 to 2 extra balls, no negative bound, at least 7 main numbers in range unless
+    // numbers may repeat, at least 2 extra numbers in range when there are extra balls.
+    QString DrawLimitsError() const;
+
+private:
+    static bool validTier(int n) { return n >= 1 && n <= TierCount; }
+
+    void ClearBalls();
+    qint16 RandomBall(qint32 lower, qint32 upper, qint16 x1, qint16 x2, qint16 x3, qint16 x4,
+                      qint16 x5, qint16 x6) const;
+    void FillUnusedBalls();
+    static void SwapBalls(qint16& a, qint16& b);
+    void OrderExtraBalls();
+    void SortMainBalls();
+
+    qint16 m_mainBalls = 0;
+    qint16 m_extraBalls = 0;
+    qint16 m_mainLower = 0;
+    qint16 m_mainUpper = 0;
+    qint16 m_extraLower = 0;
+    qint16 m_extraUpper = 0;
+    std::array<qint16, MainSlots> m_main{};
+    std::array<qint16, ExtraSlots> m_extra{};
+    bool m_mainDuplicate = false;
+    bool m_sortBalls = false;
+    QString m_title;
+    QString m_country;
+    QString m_name;
+    QString m_logo;
+    QString m_rules;
+    QString m_description;
+    QString m_picture;
+    std::array<QString, TierCount> m_match;
+    std::array<QString, TierCount> m_odds;
+    QString m_oddsOverall;
+    QString m_key;
+};
+
+} // namespace vexa

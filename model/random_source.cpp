@@ -1,0 +1,83 @@
+#include "model/random_source.h"
+
+#include <pcg_random.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace vexa {
+
+namespace {
+
+std::uint64_t steadyClockTicks()
+{
+    return static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// SplitMix64 finaliser: spreads a clock reading over all 64 bits before it is mixed in.
+std::uint64_t mix64(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+struct RandomSource::State {
+    pcg32 engine;
+    Clock clock = steadyClockTicks;
+};
+
+RandomSource::RandomSource() : d(new State)
+{
+    std::random_device device;
+    const std::uint64_t seed = (std::uint64_t(device()) << 32) | device();
+    const std::uint64_t stream = (std::uint64_t(device()) << 32) | device();
+    d->engine.seed(seed, stream);
+}
+
+RandomSource& RandomSource::instance()
+{
+    static RandomSource source;
+    return source;
+}
+
+void RandomSource::reseedFromClock()
+{
+    // The clock picks the generator's stream (its increment); the 64-bit state carries on.
+    // With an unchanged clock reading this is a no-op, so the sequence simply continues;
+    // a new reading steers the rest of the sequence without ever going back to its start.
+    d->engine.set_stream(mix64(d->clock()));
+}
+
+float RandomSource::nextUnit()
+{
+    const std::uint32_t bits = d->engine() >> 8; // 24 bits
+    return static_cast<float>(bits) * 0x1p-24f;
+}
+
+void RandomSource::seedForTesting(std::uint64_t seed)
+{
+    d->engine.seed(seed);
+}
+
+void RandomSource::setClockForTesting(Clock clock)
+{
+    d->clock = clock ? std::move(clock) : Clock(steadyClockTicks);
+}
+
+qint16 RandomInRange(qint32 lower, qint32 upper)
+{
+    RandomSource& source = RandomSource::instance();
+    source.reseedFromClock();
+    const float u = source.nextUnit();
+    const qint32 width = upper - lower + 1;
+    const double r = std::floor(double(u) * double(width) + double(lower));
+    return static_cast<qint16>(r);
+}
+
+} // namespace vexa
