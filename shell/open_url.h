@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace vexa {
+
+// The outside web pages the program links to.
+enum class Link {
+    UkLotto,       // syndicate page on playing the UK Lotto
+    Rewards,       // the syndicate's free rewards scheme
+    RewardsSecond, // the same page, reached with one more query option
+    Match5,        // the syndicate's free prize game
+    EuroMillions,  // syndicate page on playing EuroMillions
+    GuestResults,  // results page for guests
+    EmailResults,  // results by e-mail
+    GuestEntry,    // guest entry page; also the company link everywhere
+    GuestHome,     // guest area home page
+    FirstBid,      // the bidding service's first free bid
+    WinEveryWeek,  // our own page on winning a prize every week
+};
+
+// The address of a link.
+QString LinkAddress(Link link);
+
+// Where a target goes: a help page given by bare file name ("welcome.html") resolves to the
+// page in the program's data folder, whatever the current folder is; a web address stays.
+QUrl ResolveTarget(const QString& target);
+
+// Hands a help page or a web address to the desktop, which opens it in the user's browser.
+// Returns whether the desktop accepted the request; never shows a message.
+// show: the window state asked for (1, a normal window). The desktops Qt runs on choose the
+// window state themselves, so it is accepted for the callers' sake and has no effect here.
+bool OpenURL(const QString& target, int show = 1);
+
+// Test seam: while set, OpenURL hands the resolved address to this function instead of the
+// desktop. Pass an empty function to restore the desktop.
+using UrlOpener = std::function<bool(const QUrl&)>;
+void setUrlOpenerForTesting(UrlOpener opener);
+
+} // namespace vexa
