@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Vexa and runs every test headless:
+#   1. the normal build and all its tests (core, command line, windows offscreen);
+#   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the INI reader and writer under libFuzzer for a minute (FUZZ_SECONDS to change).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+jobs=$(nproc 2>/dev/null || echo 2)
+status=0
+
+echo "== build and test"
+bash scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$jobs") || status=1
+
+echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer"
+bash scripts/build.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd build-asan && ctest --output-on-failure -j "$jobs") || status=1
+
+if [ -f scripts/fuzz.sh ]; then
+  echo "== fuzz the INI reader and writer"
+  bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" || status=1
+fi
+
+if [ "$status" -ne 0 ]; then
+  echo "tests FAILED" >&2
+fi
+exit "$status"
