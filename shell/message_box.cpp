@@ -33,6 +33,9 @@ void show(QWidget* parent, const QString& caption, const QString& text, Icon ico
     case Icon::Critical:
         box.setIcon(QMessageBox::Critical);
         break;
+    case Icon::NoIcon:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();

@@ -11,7 +11,7 @@ namespace vexa {
 // The one way the program shows a message. Tests answer through the seam below instead of
 // a real modal box.
 namespace MessageBox {
-enum class Icon { Information, Warning, Critical };
+enum class Icon { Information, Warning, Critical, NoIcon };
 
 void show(QWidget* parent, const QString& caption, const QString& text,
           Icon icon = Icon::Information);

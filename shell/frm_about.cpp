@@ -1,0 +1,170 @@
+#include "shell/frm_about.h"
+
+#include "shell/banner.h"
+#include "shell/open_url.h"
+#include "shell/registry_value.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <array>
+#include <functional>
+
+namespace vexa {
+
+namespace {
+// Geometry in pixels (15 twips each), relative to each control's container.
+constexpr QSize ClientSize(389, 328);
+constexpr QRect PicIconRect(8, 8, 370, 176);
+constexpr QRect VersionRect(72, 136, 259, 15);
+constexpr QRect CommentsFrameRect(8, 192, 369, 89);
+constexpr QRect Picture1Rect(8, 24, 52, 52);
+constexpr QRect CommentsRect(64, 24, 297, 52);
+constexpr QRect Label1Rect(16, 288, 105, 17);
+constexpr QRect CompanyRect(16, 304, 129, 17);
+constexpr QRect OkRect(200, 296, 84, 23);
+constexpr QRect SysInfoRect(296, 296, 83, 23);
+
+const QString InternetTip = QStringLiteral("Internet connection required...");
+
+// Labels keep their place but grow to show all of their text in the font in use.
+void FitWidth(QLabel* label)
+{
+    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+}
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setModal(true);
+    createControls();
+    createConnections();
+    placeInTabOrder();
+    FillAboutBox(VersionInfo::current());
+}
+
+void frmAbout::createControls()
+{
+    setFixedSize(ClientSize);
+    const QIcon icon(QStringLiteral(":/icon/vexa.svg"));
+    setWindowIcon(icon);
+
+    m_picIcon = new QLabel(this);
+    m_picIcon->setObjectName(QStringLiteral("picIcon"));
+    m_picIcon->setGeometry(PicIconRect);
+    m_picIcon->setPixmap(BannerPixmap(PicIconRect.size(), devicePixelRatioF()));
+
+    m_lblVersion = new QLabel(m_picIcon);
+    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_lblVersion->setGeometry(VersionRect);
+    m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblVersion->setAttribute(Qt::WA_TranslucentBackground);
+    m_lblVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+
+    m_fraComments = new QGroupBox(this);
+    m_fraComments->setObjectName(QStringLiteral("fraComments"));
+    m_fraComments->setGeometry(CommentsFrameRect);
+
+    m_picture1 = new QLabel(m_fraComments);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(Picture1Rect);
+    m_picture1->setAlignment(Qt::AlignCenter);
+    m_picture1->setPixmap(icon.pixmap(QSize(48, 48), devicePixelRatioF()));
+
+    m_txtComments = new QPlainTextEdit(m_fraComments);
+    m_txtComments->setObjectName(QStringLiteral("txtComments"));
+    m_txtComments->setGeometry(CommentsRect);
+    m_txtComments->setReadOnly(true);
+    m_txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtComments->setAccessibleName(QStringLiteral("Comments"));
+
+    m_label1 = new QLabel(QStringLiteral("Brought to you by -"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Label1Rect);
+    FitWidth(m_label1);
+
+    m_lblCompany = new QLabel(this);
+    m_lblCompany->setObjectName(QStringLiteral("lblCompany"));
+    m_lblCompany->setGeometry(CompanyRect);
+    QFont linkFont = m_lblCompany->font();
+    linkFont.setPointSizeF(8.25);
+    m_lblCompany->setFont(linkFont);
+    m_lblCompany->setTextFormat(Qt::RichText);
+    m_lblCompany->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    m_lblCompany->setOpenExternalLinks(false);
+    m_lblCompany->setCursor(Qt::PointingHandCursor);
+    m_lblCompany->setToolTip(InternetTip);
+
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setGeometry(OkRect);
+    m_cmdOK->setDefault(true);
+
+    m_cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    m_cmdSysInfo->setGeometry(SysInfoRect);
+    m_cmdSysInfo->setAccessibleName(QStringLiteral("System Info..."));
+
+    // The buttons keep their right edge and grow to the left to fit their text.
+    const int sysInfoWidth = qMax(SysInfoRect.width(), m_cmdSysInfo->sizeHint().width());
+    m_cmdSysInfo->setGeometry(SysInfoRect.right() + 1 - sysInfoWidth, SysInfoRect.top(),
+                              sysInfoWidth, SysInfoRect.height());
+    const int gap = SysInfoRect.left() - OkRect.right() - 1;
+    m_cmdOK->move(m_cmdSysInfo->x() - gap - OkRect.width(), OkRect.top());
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmAbout::createConnections()
+{
+    // OK is also the cancel button: Escape ends the box through reject(), which closes it
+    // just the same.
+    connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] { LaunchSystemInfo(this); });
+    connect(m_lblCompany, &QLabel::linkActivated, this,
+            [] { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+}
+
+void frmAbout::placeInTabOrder()
+{
+    // As the eye reads the box: the comments, the web address, then the buttons.
+    setTabOrder(m_txtComments, m_lblCompany);
+    setTabOrder(m_lblCompany, m_cmdOK);
+    setTabOrder(m_cmdOK, m_cmdSysInfo);
+    m_cmdOK->setFocus();
+}
+
+void frmAbout::FillAboutBox(const VersionInfo& info)
+{
+    const std::array<std::function<void()>, 5> steps{
+        [&] { setWindowTitle(QStringLiteral("About ") + info.productName); },
+        [&] { m_lblVersion->setText(info.versionText()); },
+        [&] { m_txtComments->setPlainText(info.comments); },
+        [&] {
+            m_lblCompany->setText(QStringLiteral("<a href=\"#company\">%1</a>")
+                                      .arg(info.companyName.toHtmlEscaped()));
+            m_lblCompany->setAccessibleName(info.companyName);
+            FitWidth(m_lblCompany);
+        },
+        [&] { m_fraComments->setTitle(QStringLiteral("Information")); },
+    };
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (...) {
+            // A text that cannot be set is left as it is; the next one is still set.
+        }
+    }
+}
+
+} // namespace vexa

@@ -1,0 +1,114 @@
+#include "shell/frm_splash.h"
+
+#include "shell/banner.h"
+#include "shell/version_info.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace vexa {
+
+namespace {
+// Geometry in pixels (15 twips each).
+constexpr QSize ClientSize(368, 174);
+constexpr QRect Label1Rect(8, 16, 347, 15);
+constexpr QRect VersionRect(216, 136, 115, 15);
+
+void MakeWhiteOverlay(QLabel* label)
+{
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+}
+} // namespace
+
+frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_showMainWindow(std::move(showMainWindow))
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::NoFocus);
+
+    // Load: busy cursor over the whole program until the main window has loaded.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busyCursor = true;
+
+    createControls();
+    m_lblVersion->setText(VersionInfo::current().versionText());
+    // Right-aligned: when the font in use needs more room, the label grows to the left.
+    const int width = qMax(VersionRect.width(), m_lblVersion->sizeHint().width());
+    m_lblVersion->setGeometry(VersionRect.right() + 1 - width, VersionRect.top(), width,
+                              VersionRect.height());
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("timer"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(HandOverMs);
+    connect(m_timer, &QTimer::timeout, this, &frmSplash::handOver);
+    m_timer->start();
+}
+
+frmSplash::~frmSplash()
+{
+    if (m_busyCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+void frmSplash::createControls()
+{
+    const VersionInfo info = VersionInfo::current();
+    setWindowTitle(info.productName);
+    setFixedSize(ClientSize);
+
+    m_picIcon = new QLabel(this);
+    m_picIcon->setObjectName(QStringLiteral("picIcon"));
+    m_picIcon->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    m_picIcon->setPixmap(BannerPixmap(ClientSize, devicePixelRatioF()));
+    m_picIcon->setAccessibleName(info.productName);
+
+    m_label1 = new QLabel(info.companyName, m_picIcon);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Label1Rect);
+    m_label1->setAlignment(Qt::AlignCenter);
+    QFont bold = m_label1->font();
+    bold.setPointSizeF(9.75);
+    bold.setBold(true);
+    m_label1->setFont(bold);
+    MakeWhiteOverlay(m_label1);
+
+    m_lblVersion = new QLabel(m_picIcon);
+    m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    m_lblVersion->setGeometry(VersionRect);
+    m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MakeWhiteOverlay(m_lblVersion);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::handOver()
+{
+    m_timer->stop();
+    QWidget* mainWindow = m_showMainWindow ? m_showMainWindow() : nullptr;
+    Q_EMIT handedOver(mainWindow);
+    m_handedOver = true;
+    close();
+    if (m_busyCursor) {
+        QApplication::restoreOverrideCursor();
+        m_busyCursor = false;
+    }
+}
+
+void frmSplash::closeEvent(QCloseEvent* event)
+{
+    // Nothing but the hand-over ends the splash.
+    if (m_handedOver)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace vexa

@@ -1,0 +1,54 @@
+// Makes the pictures of every window that the README shows. Run by scripts/screenshots.sh
+// under Xvfb; writes one PNG per window into the folder given as its argument.
+#include "shell/frm_about.h"
+#include "shell/frm_splash.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool Save(QWidget* window, const QDir& dir, const QString& name)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    QTest::qWait(300); // let pictures and fonts settle
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(args.value(0)));
+        return 2;
+    }
+    QDir dir(args.at(1));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    bool ok = true;
+
+    {
+        auto* splash = new vexa::frmSplash([] { return nullptr; });
+        ok &= Save(splash, dir, QStringLiteral("splash"));
+        delete splash;
+    }
+    {
+        vexa::frmAbout about;
+        ok &= Save(&about, dir, QStringLiteral("about"));
+    }
+    return ok ? 0 : 1;
+}
