@@ -10,6 +10,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpcg-cpp-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils imagemagick fonts-dejavu-core
+  # packaging and the tests that run the programs from outside: the package built and
+  # checked, the accessibility bus, real key presses, the help pages in a browser
+  dpkg-dev file appstream desktop-file-utils
+  python3 python3-xlib python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus
+  chromium
 )
 
 missing=()
