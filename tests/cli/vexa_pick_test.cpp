@@ -111,6 +111,12 @@ struct TextPick {
     const char* key;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const TextPick& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class QuickPickText : public ::testing::TestWithParam<TextPick>
 {
 };
@@ -338,6 +344,12 @@ struct BadUse {
     const char* mentions;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const BadUse& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UsageErrors : public ::testing::TestWithParam<BadUse>
 {
 };
@@ -399,6 +411,12 @@ struct Escape {
     const char* text;
     const char* json;
 };
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const Escape& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class JsonStrings : public ::testing::TestWithParam<Escape>
 {

@@ -162,6 +162,12 @@ struct Text {
     const char* expected;
 };
 
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const Text& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CatalogueText : public Catalogue, public ::testing::WithParamInterface<Text>
 {
 };
@@ -294,6 +300,12 @@ struct Game {
     qint16 mainBalls, mainLower, mainUpper, extraBalls, extraLower, extraUpper;
     bool sortBalls, mainDuplicate;
 };
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const Game& c, std::ostream* os)
+{
+    *os << c.key;
+}
 
 class CatalogueDraw : public Catalogue, public ::testing::WithParamInterface<Game>
 {
