@@ -5,21 +5,36 @@
 
 namespace vexa::cli {
 
-OutputStream::OutputStream(std::FILE* file) : m_file(file)
-{
-    m_buffer.reserve(FlushAt + 4096);
-}
+OutputStream::OutputStream(std::FILE* file) : m_file(file), m_data(new char[Capacity]) {}
 
 OutputStream::~OutputStream()
 {
     flush();
 }
 
-void OutputStream::putNumber(long long value)
+void OutputStream::putLarge(std::string_view text)
+{
+    flush();
+    if (text.size() >= Capacity) {
+        write(text.data(), text.size());
+        return;
+    }
+    std::memcpy(m_data.get(), text.data(), text.size());
+    m_size = text.size();
+}
+
+void OutputStream::putOtherNumber(long long value)
 {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     put(std::string_view(digits, std::size_t(result.ptr - digits)));
+}
+
+void OutputStream::putJsonString(std::string_view utf8)
+{
+    std::string literal;
+    appendJsonString(literal, utf8);
+    put(literal);
 }
 
 void OutputStream::appendJsonString(std::string& to, std::string_view utf8)
@@ -63,14 +78,19 @@ void OutputStream::appendJsonString(std::string& to, std::string_view utf8)
     to.push_back('"');
 }
 
+void OutputStream::write(const char* data, std::size_t size)
+{
+    if (m_error != 0 || size == 0)
+        return;
+    errno = 0;
+    if (std::fwrite(data, 1, size, m_file) != size)
+        m_error = errno ? errno : EIO;
+}
+
 bool OutputStream::flush()
 {
-    if (m_error == 0 && !m_buffer.empty()) {
-        errno = 0;
-        if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) != m_buffer.size())
-            m_error = errno ? errno : EIO;
-    }
-    m_buffer.clear();
+    write(m_data.get(), m_size);
+    m_size = 0;
     if (m_error == 0 && std::fflush(m_file) != 0)
         m_error = errno ? errno : EIO;
     return m_error == 0;
