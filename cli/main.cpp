@@ -43,11 +43,12 @@ Lotto* findLottery(const QString& key)
 
 std::optional<long long> parseTickets(const QString& text)
 {
-    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
     if (!digitsOnly.match(text).hasMatch())
         return std::nullopt;
-    const long long n = text.toLongLong();
-    if (n < 1 || n > MaxTickets)
+    bool ok = false;
+    const long long n = text.toLongLong(&ok);
+    if (!ok || n < 1 || n > MaxTickets)
         return std::nullopt;
     return n;
 }
