@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
@@ -29,7 +30,7 @@ namespace
 // as if absent and a write to it is refused, so a stray huge file costs neither the memory
 // to hold it twice nor its content.
 constexpr qsizetype MaxFileBytes = qsizetype(256) * 1024 * 1024;
-constexpr qsizetype ReadChunkBytes = qsizetype(1024) * 1024;
+constexpr qsizetype ReadChunkBytes = 64 * 1024;
 // The profile functions hand back at most 254 characters (a 255-character buffer with its
 // terminating NUL).
 constexpr qsizetype MaxValueChars = 254;
@@ -73,6 +74,15 @@ qsizetype bodyStart(QByteArrayView data)
     return data.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
 }
 
+// UTF-8 to text, keeping a byte-order mark at the start as the character it is
+// (QString::fromUtf8 would drop it, so "\uFEFFs" would pass for "s").
+QString decode(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 bool isLineBreak(char c)
 {
     return c == '\r' || c == '\n';
@@ -114,8 +124,9 @@ Loaded loadFile(const QString& path)
     if (sizeHint > MaxFileBytes)
         return loadFailure(tooLarge);
 
-    // Read in chunks rather than trusting the size: the file may change under us, and a
-    // special file may report no size at all.
+    // Read until the end rather than trusting the size: the file may change under us, and a
+    // special file may report no size at all. Room for the whole file is made at once, so a
+    // regular file takes one read and one more to see its end.
     Loaded loaded{LoadStatus::Ok, {}, {}};
     QByteArray& bytes = loaded.bytes;
     bytes.reserve(qsizetype(sizeHint) + ReadChunkBytes);
@@ -123,8 +134,9 @@ Loaded loadFile(const QString& path)
         const qsizetype used = bytes.size();
         if (used > MaxFileBytes)
             return loadFailure(tooLarge);
-        bytes.resize(used + ReadChunkBytes);
-        const qint64 got = file.read(bytes.data() + used, ReadChunkBytes);
+        const qsizetype room = std::max(bytes.capacity() - used, ReadChunkBytes);
+        bytes.resize(used + room);
+        const qint64 got = file.read(bytes.data() + used, room);
         if (got < 0)
             return loadFailure(file.errorString());
         bytes.resize(used + qsizetype(got));
@@ -258,7 +270,7 @@ bool matches(QByteArrayView inFile, const Name& wanted)
     }
     if (wanted.ascii && isAscii(inFile))
         return false;
-    return QString::compare(QString::fromUtf8(inFile), wanted.text, Qt::CaseInsensitive) == 0;
+    return QString::compare(decode(inFile), wanted.text, Qt::CaseInsensitive) == 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -316,7 +328,7 @@ QString valueText(QByteArrayView raw)
         value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     // No character takes more than four bytes, so this prefix holds the first 254 of them.
-    const QString text = QString::fromUtf8(value.first(std::min(value.size(), MaxValueChars * 4)));
+    const QString text = decode(value.first(std::min(value.size(), MaxValueChars * 4)));
     qsizetype end = 0;
     for (qsizetype chars = 0; end < text.size() && chars < MaxValueChars; ++chars) {
         const bool pair =

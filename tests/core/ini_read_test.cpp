@@ -85,6 +85,9 @@ const ReadCase readCases[] = {
     {"mixed_endings", "[s]\r\nj=1\rk=v\n", "s", "k", "v"},
     {"cr_ends_value", "[s]\rk=v\rj=1", "s", "k", "v"},
     {"bom_skipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
+    {"bom_inside_a_name_is_part_of_it", "[\xEF\xBB\xBFs]\r\nk=v\r\n", "s", "k", ""},
+    {"bom_inside_a_name_matches_itself", "[\xEF\xBB\xBFs]\r\nk=v\r\n", QStringLiteral("\uFEFFs"), "k", "v"},
+    {"bom_starting_a_value_is_kept", "[s]\r\nk=\xEF\xBB\xBFv\r\n", "s", "k", QStringLiteral("\uFEFFv")},
     {"empty_file", "", "s", "k", ""},
 };
 // clang-format on
