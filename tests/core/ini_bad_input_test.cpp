@@ -68,7 +68,8 @@ TEST_F(IniFileTest, GarbageReadsAndSurvivesAWrite)
 
 TEST_F(IniFileTest, NulBytesAreOrdinaryCharacters)
 {
-    const QByteArray before("[s]\0junk\r\nk=v\r\n\0\0\0\r\nj=a\0b\r\n[t\0]\r\nk=1\r\n", 40);
+    static const char raw[] = "[s]\0junk\r\nk=v\r\n\0\0\0\r\nj=a\0b\r\n[t\0]\r\nk=1\r\n";
+    const QByteArray before(raw, sizeof raw - 1);
     const QString file = fileWith(before);
     EXPECT_EQ(ReadINI("s", "k", file), "v");
     EXPECT_EQ(ReadINI("s", "j", file), QString::fromUtf8("a\0b", 3));
