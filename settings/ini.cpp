@@ -425,8 +425,7 @@ QString lockProblem(const QLockFile& lock, const QString& lockPath, int timeoutM
     switch (lock.error()) {
     case QLockFile::LockFailedError:
         return QStringLiteral("another program kept it locked (lock file \"%1\") for %2 s")
-            .arg(path)
-            .arg(timeoutMs / 1000.0);
+            .arg(path, QString::number(timeoutMs / 1000.0));
     case QLockFile::PermissionError:
         return QStringLiteral("the lock file \"%1\" cannot be created: permission denied")
             .arg(path);
