@@ -413,6 +413,13 @@ QString invalidInput(const QString& section, const QString& key, const QString& 
     return {};
 }
 
+// No one at all may write the file: its read-only mark on Windows, no write permission bit
+// on Unix.
+bool markedReadOnly(const QFileInfo& file)
+{
+    return !(file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
 IniWriteResult failure(const QString& file, const QString& reason)
 {
     return {false, QStringLiteral("Could not save the settings to \"%1\": %2.")
@@ -461,9 +468,7 @@ QString ReadINI(const QString& section, const QString& key, const QString& file)
 
 bool detail::isWritableFile(const QFileInfo& file)
 {
-    constexpr QFile::Permissions anyWrite =
-        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return file.isWritable() && (file.permissions() & anyWrite);
+    return file.isWritable() && !markedReadOnly(file);
 }
 
 IniWriteResult WriteINI(const QString& section, const QString& key, const QString& value,
@@ -484,7 +489,9 @@ IniWriteResult detail::WriteINI(const QString& section, const QString& key, cons
     if (target.isDir())
         return failure(file, QStringLiteral("it is a folder, not a file"));
     if (target.exists() && !isWritableFile(target))
-        return failure(file, QStringLiteral("the file is read-only"));
+        return failure(file, markedReadOnly(target)
+                                 ? QStringLiteral("the file is read-only")
+                                 : QStringLiteral("there is no permission to write the file"));
 
     // Lock, re-read, change, replace: two running copies never lose each other's keys.
     const QString lockPath = file + QStringLiteral(".lock");
