@@ -19,8 +19,7 @@ class Window : public QWidget
 public:
     Window(const char* milestone, Qt::WindowFlags flags)
         : QWidget(nullptr, flags), m_milestone(milestone)
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent*) override
