@@ -46,6 +46,8 @@ frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("timer"));
     m_timer->setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the hand-over comes after the full two seconds.
+    m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(HandOverMs);
     connect(m_timer, &QTimer::timeout, this, &frmSplash::handOver);
     m_timer->start();
