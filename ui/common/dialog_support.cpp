@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -121,11 +122,13 @@ bool SaveSettings(QWidget* window, const SettingsStore& store, const QList<Setti
         if (result)
             continue;
         QString reason = result.errorString;
-        const QString path = store.writePath();
+        const QString path = QDir::toNativeSeparators(store.writePath());
         if (!reason.contains(path))
-            reason = QObject::tr("%1: %2").arg(path, reason);
+            reason = QObject::tr("Could not save the settings to \"%1\": %2").arg(path, reason);
         MessageBox::show(window, window->windowTitle(),
-                         QObject::tr("Your choices could not be saved.\n\n%1").arg(reason),
+                         QObject::tr("%1\n\nPress OK to try again, or Cancel to close without "
+                                     "saving.")
+                             .arg(reason),
                          MessageBox::Icon::Warning);
         return false;
     }
