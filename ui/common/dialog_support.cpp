@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QUrl>
@@ -104,7 +105,16 @@ int WidestLotteryTitle(const QFont& font)
 QPixmap SvgPicture(const QString& resource, QSize size, const QWidget* onWidget)
 {
     const qreal ratio = onWidget ? onWidget->devicePixelRatioF() : qApp->devicePixelRatio();
-    QPixmap pixmap(size * ratio);
+    // The artwork never changes while the program runs: each picture is drawn once per size.
+    const QString cacheKey = QStringLiteral("vexa-svg:%1:%2x%3@%4")
+                                 .arg(resource)
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * ratio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
     if (renderer.isValid()) {
@@ -112,6 +122,7 @@ QPixmap SvgPicture(const QString& resource, QSize size, const QWidget* onWidget)
         renderer.render(&painter);
     }
     pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;
 }
 
