@@ -70,6 +70,11 @@ frmLeagueTable::frmLeagueTable(const SettingsStore& store, QWidget* parent)
     createChoices(layout);
     layout.apply(this, ClientWidth, ClientHeight);
     grdTable->setColumnWidth(1, layout.x(OddsColumnWidth));
+    // The keyboard goes through the table and its choices before the buttons.
+    setTabOrder(grdTable, optSortBy[ByLottery]);
+    setTabOrder(optSortBy[ByLottery], optSortBy[ByOdds]);
+    setTabOrder(optSortBy[ByOdds], chkViewAll);
+    setTabOrder(chkViewAll, cmdOK);
 
     Form_Load();
 }

@@ -299,23 +299,32 @@ void frmOptions::MoveSelectedPlayed(int step)
     CheckButtons();
 }
 
+void frmOptions::SavePlayedLottery(QList<SettingValue>& values, const Lotto& lottery, int position)
+{
+    values.append({ini::SectionVisible, lottery.Key(), QStringLiteral("1")});
+    values.append({ini::SectionOrder, lottery.Key(), QString::number(position)});
+}
+
+void frmOptions::SaveNotPlayedLottery(QList<SettingValue>& values, const Lotto& lottery)
+{
+    values.append({ini::SectionVisible, lottery.Key(), QStringLiteral("0")});
+    values.append({ini::SectionOrder, lottery.Key(), QStringLiteral("-1")});
+}
+
+// Every lottery is written, changed or not: the played ones in list order, then the rest.
 void frmOptions::cmdOK_Click()
 {
     QList<SettingValue> values;
     for (int row = 0; row < lstPlayed->count(); ++row) {
         for (const Lotto* lottery : colLotteries) {
-            if (lottery->Title() == lstPlayed->item(row)->text()) {
-                values.append({ini::SectionVisible, lottery->Key(), QStringLiteral("1")});
-                values.append({ini::SectionOrder, lottery->Key(), QString::number(row)});
-            }
+            if (lottery->Title() == lstPlayed->item(row)->text())
+                SavePlayedLottery(values, *lottery, row);
         }
     }
     for (int row = 0; row < lstNotPlayed->count(); ++row) {
         for (const Lotto* lottery : colLotteries) {
-            if (lottery->Title() == lstNotPlayed->item(row)->text()) {
-                values.append({ini::SectionVisible, lottery->Key(), QStringLiteral("0")});
-                values.append({ini::SectionOrder, lottery->Key(), QStringLiteral("-1")});
-            }
+            if (lottery->Title() == lstNotPlayed->item(row)->text())
+                SaveNotPlayedLottery(values, *lottery);
         }
     }
     if (SaveSettings(this, m_store, values))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/settings_store.h"
+#include "ui/common/dialog_support.h"
 
 #include <QDialog>
 
@@ -53,6 +54,8 @@ private:
     void cmdUp_Click();
     void cmdDown_Click();
     void MoveSelectedPlayed(int step);
+    static void SavePlayedLottery(QList<SettingValue>& values, const Lotto& lottery, int position);
+    static void SaveNotPlayedLottery(QList<SettingValue>& values, const Lotto& lottery);
     void cmdOK_Click();
     void cmdHelp_Click();
 
