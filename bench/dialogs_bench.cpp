@@ -1,8 +1,8 @@
 // Opening the odds window, the league table and the options dialog: each one created, filled
 // from a settings file, shown and painted once, against a bare QDialog of the same size with
-// the same three buttons, in the same run. The summary at the end gives the medians, the
-// ratio to the bare dialog (goal: at most 3) and the share of one 60 Hz frame (goal: under
-// one frame).
+// the same three buttons, in the same run. The summary at the end gives the medians of the
+// time taken and of this program's processor time, their ratios to the bare dialog (goal: at
+// most 3) and the share of one 60 Hz frame (goal: under one frame).
 //
 // Run it on a display server, where showing a window costs what it costs a user:
 //   xvfb-run -a build/bin/dialogs_bench
@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -73,17 +74,37 @@ void BareOptions()
                                  {"&Help", Twips(5280, 3720, 1215, 375)}});
 }
 
-double MedianMs(const std::function<void()>& run, int times = 41)
+struct Timing {
+    double wallMs;
+    double cpuMs; // this program's own work, without the display server and other programs
+};
+
+double ThreadCpuMs()
 {
-    std::vector<double> ms;
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#else
+    return 0;
+#endif
+}
+
+Timing Median(const std::function<void()>& run, int times = 61)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for (int i = 0; i < times; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = ThreadCpuMs();
         timer.start();
         run();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(ThreadCpuMs() - cpuStart);
     }
-    std::nth_element(ms.begin(), ms.begin() + times / 2, ms.end());
-    return ms[times / 2];
+    std::nth_element(wall.begin(), wall.begin() + times / 2, wall.end());
+    std::nth_element(cpu.begin(), cpu.begin() + times / 2, cpu.end());
+    return {wall[times / 2], cpu[times / 2]};
 }
 
 } // namespace
@@ -183,10 +204,13 @@ private Q_SLOTS:
         constexpr double FrameMs = 1000.0 / 60.0;
         const auto report = [&](const char* name, const std::function<void()>& open,
                                 const std::function<void()>& bare) {
-            const double window = MedianMs(open);
-            const double baseline = MedianMs(bare);
-            qInfo("%-24s %6.2f ms  bare %5.2f ms  ratio %4.1f (goal 3)  %3.0f%% of a frame", name,
-                  window, baseline, window / baseline, 100.0 * window / FrameMs);
+            const Timing window = Median(open);
+            const Timing baseline = Median(bare);
+            qInfo("%-18s wall %6.2f ms (bare %5.2f, ratio %4.1f, %3.0f%% of a frame)   "
+                  "cpu %5.2f ms (bare %4.2f, ratio %4.1f)",
+                  name, window.wallMs, baseline.wallMs, window.wallMs / baseline.wallMs,
+                  100.0 * window.wallMs / FrameMs, window.cpuMs, baseline.cpuMs,
+                  window.cpuMs / baseline.cpuMs);
         };
         includeAll(false);
         report(

@@ -166,14 +166,10 @@ void frmLeagueTable::Form_Load()
 
     // A missing or unreadable order reads as 0, and so does any number the window never
     // writes: the table then opens in the odds order rather than with no order at all.
+    // Neither option is selected yet, so selecting one always runs its click handler, which
+    // fills the table in that order; filling once more here would only repeat it.
     const double sortBy = ToLeadingNumber(m_store.read(ini::SectionLeague, ini::KeySortBy));
-    if (sortBy == 1.0) {
-        optSortBy[ByLottery]->setChecked(true);
-        FillTableByLottery();
-    } else {
-        optSortBy[ByOdds]->setChecked(true);
-        FillTableByOdds();
-    }
+    optSortBy[sortBy == 1.0 ? ByLottery : ByOdds]->setChecked(true);
 }
 
 void frmLeagueTable::FillTableByOdds()

@@ -113,6 +113,7 @@ void frmOptions::createViewTab(TwipsLayout& layout)
                              2 * lstNotPlayed->frameWidth() + 10);
     for (QListWidget* list : {lstPlayed, static_cast<QListWidget*>(lstNotPlayed)}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true); // one line of text each: no need to measure them all
         // itemSelectionChanged, unlike itemClicked, also reports a selection the dialog makes.
         connect(list, &QListWidget::itemSelectionChanged, this, &frmOptions::CheckButtons);
     }
