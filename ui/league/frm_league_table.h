@@ -32,6 +32,11 @@ public:
 
     explicit frmLeagueTable(const SettingsStore& store = SettingsStore::forApplication(),
                             QWidget* parent = nullptr);
+    // With the program's own settings file.
+    explicit frmLeagueTable(QWidget* parent)
+        : frmLeagueTable(SettingsStore::forApplication(), parent)
+    {
+    }
     ~frmLeagueTable() override;
 
     void FillTableByOdds();

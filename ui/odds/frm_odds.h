@@ -36,6 +36,8 @@ public:
 
     explicit frmOdds(const SettingsStore& store = SettingsStore::forApplication(),
                      QWidget* parent = nullptr);
+    // With the program's own settings file.
+    explicit frmOdds(QWidget* parent) : frmOdds(SettingsStore::forApplication(), parent) {}
     ~frmOdds() override;
 
     // Refills the drop-down list, with every lottery or only the played ones, and selects

@@ -29,6 +29,8 @@ public:
 
     explicit frmOptions(const SettingsStore& store = SettingsStore::forApplication(),
                         QWidget* parent = nullptr);
+    // With the program's own settings file.
+    explicit frmOptions(QWidget* parent) : frmOptions(SettingsStore::forApplication(), parent) {}
     ~frmOptions() override;
 
     // Puts the lottery in the Played or the Not Played list, as its settings say.
