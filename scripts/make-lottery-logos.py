@@ -206,8 +206,8 @@ def badge(number, meaning, top, bottom, kind, first, second):
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for number, spec in BADGES.items():
-        (OUT / f"lottery-{number:02d}.svg").write_text(badge(number, *spec))
+    for number, fields in BADGES.items():
+        (OUT / f"lottery-{number:02d}.svg").write_text(badge(number, *fields))
 
 
 if __name__ == "__main__":
