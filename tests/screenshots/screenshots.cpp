@@ -1,7 +1,11 @@
 // Makes the pictures of every window that the README shows. Run by scripts/screenshots.sh
 // under Xvfb; writes one PNG per window into the folder given as its argument.
+#include "catalogue/catalogue.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
+#include "ui/league/frm_league_table.h"
+#include "ui/odds/frm_odds.h"
+#include "ui/options/frm_options.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +53,22 @@ int main(int argc, char* argv[])
     {
         vexa::frmAbout about;
         ok &= Save(&about, dir, QStringLiteral("about"));
+    }
+
+    // The dialogs read the settings file beside this program, the build's own copy.
+    vexa::InitLotteries();
+    {
+        vexa::strSelectedLottery = QStringLiteral("USA: Powerball");
+        vexa::frmOdds odds;
+        ok &= Save(&odds, dir, QStringLiteral("odds"));
+    }
+    {
+        vexa::frmLeagueTable league;
+        ok &= Save(&league, dir, QStringLiteral("league"));
+    }
+    {
+        vexa::frmOptions options;
+        ok &= Save(&options, dir, QStringLiteral("options"));
     }
     return ok ? 0 : 1;
 }
