@@ -1,0 +1,38 @@
+#include "ui/main/artwork.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace vexa
+{
+
+QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio)
+{
+    const QString key = QStringLiteral("%1@%2x%3@%4")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
+        return *found;
+
+    QPixmap drawn;
+    QSvgRenderer renderer(path);
+    if (renderer.isValid()) {
+        const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
+                           int(std::ceil(size.height() * devicePixelRatio)));
+        drawn = QPixmap(device);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+        painter.end();
+        drawn.setDevicePixelRatio(devicePixelRatio);
+    }
+    m_pixmaps.insert(key, drawn);
+    return drawn;
+}
+
+} // namespace vexa

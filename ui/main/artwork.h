@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace vexa
+{
+
+// The window's pictures, drawn from the SVG files compiled into the program. Each file is
+// read when it is first needed and drawn at most once for each size; later calls hand back
+// the same pixmap.
+class ArtworkCache
+{
+public:
+    // The picture at `path` (a resource such as ":/panels/picLotto.svg") drawn to fill
+    // `size` device-independent pixels at the given device pixel ratio. A null pixmap when
+    // the file is missing or not a picture.
+    QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio);
+
+private:
+    QHash<QString, QPixmap> m_pixmaps;
+};
+
+} // namespace vexa
