@@ -8,13 +8,10 @@
 namespace vexa
 {
 
-QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio)
+QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
+                             QColor background)
 {
-    const QString key = QStringLiteral("%1@%2x%3@%4")
-                            .arg(path)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(devicePixelRatio);
+    const Key key{path, size, devicePixelRatio, background.rgba()};
     if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
         return *found;
 
@@ -24,7 +21,7 @@ QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelR
         const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                            int(std::ceil(size.height() * devicePixelRatio)));
         drawn = QPixmap(device);
-        drawn.fill(Qt::transparent);
+        drawn.fill(background);
         QPainter painter(&drawn);
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));

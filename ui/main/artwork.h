@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QPixmap>
 #include <QSize>
@@ -15,12 +16,26 @@ class ArtworkCache
 {
 public:
     // The picture at `path` (a resource such as ":/panels/picLotto.svg") drawn to fill
-    // `size` device-independent pixels at the given device pixel ratio. A null pixmap when
-    // the file is missing or not a picture.
-    QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio);
+    // `size` device-independent pixels at the given device pixel ratio, over `background`.
+    // A null pixmap when the file is missing or not a picture.
+    QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio,
+                   QColor background = Qt::transparent);
 
 private:
-    QHash<QString, QPixmap> m_pixmaps;
+    struct Key {
+        QString path;
+        QSize size;
+        qreal ratio;
+        QRgb background;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed)
+    {
+        return qHashMulti(seed, key.path, key.size.width(), key.size.height(), key.ratio,
+                          key.background);
+    }
+
+    QHash<Key, QPixmap> m_pixmaps;
 };
 
 } // namespace vexa

@@ -65,7 +65,8 @@ bool BallLabel::event(QEvent* event)
 }
 
 LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget* parent)
-    : QWidget(parent), m_spec(spec), m_artwork(artwork)
+    : QWidget(parent), m_spec(spec), m_artwork(artwork),
+      m_picture(QStringLiteral(":/panels/%1.svg").arg(QLatin1String(spec.picture)))
 {
     setObjectName(QString::fromLatin1(spec.picture));
     setGeometry(FromTwips(panel::Left), FromTwips(spec.designTop), FromTwips(panel::Width),
@@ -73,6 +74,9 @@ LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // The artwork is drawn over the window's own colour, so nothing behind the panel needs
+    // painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     const QString arrayName = QString::fromLatin1(spec.balls);
     const int mainCount = spec.labels - ExtraLabelCount(spec);

@@ -60,6 +60,7 @@ protected:
 private:
     const PanelSpec& m_spec;
     ArtworkCache& m_artwork;
+    QString m_picture;
     QList<BallLabel*> m_labels;
 };
 
