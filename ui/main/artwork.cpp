@@ -8,6 +8,9 @@
 namespace vexa
 {
 
+ArtworkCache::ArtworkCache() = default;
+ArtworkCache::~ArtworkCache() = default;
+
 QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                              QColor background)
 {
@@ -15,8 +18,12 @@ QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelR
     if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
         return *found;
 
+    std::shared_ptr<QSvgRenderer>& picture = m_pictures[path];
+    if (!picture)
+        picture = std::make_shared<QSvgRenderer>(path);
+    QSvgRenderer& renderer = *picture;
+
     QPixmap drawn;
-    QSvgRenderer renderer(path);
     if (renderer.isValid()) {
         const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                            int(std::ceil(size.height() * devicePixelRatio)));

@@ -6,6 +6,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 namespace vexa
 {
 
@@ -20,6 +24,11 @@ public:
     // A null pixmap when the file is missing or not a picture.
     QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                    QColor background = Qt::transparent);
+
+    ArtworkCache();
+    ~ArtworkCache();
+    ArtworkCache(const ArtworkCache&) = delete;
+    ArtworkCache& operator=(const ArtworkCache&) = delete;
 
 private:
     struct Key {
@@ -36,6 +45,8 @@ private:
     }
 
     QHash<Key, QPixmap> m_pixmaps;
+    // Each file, read once.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> m_pictures;
 };
 
 } // namespace vexa

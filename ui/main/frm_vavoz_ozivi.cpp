@@ -140,7 +140,7 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
+    for (const int size : {16, 32, 48, 64})
         icon.addPixmap(m_artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0));
     setWindowIcon(icon);
 
@@ -261,7 +261,7 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
     lblDYK->setGeometry(FromTwips(120, 0, 2175, 3660));
     lblDYK->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     lblDYK->setWordWrap(true);
-    lblDYK->setAutoFillBackground(true);
+    // White like the picture box it lies on, which paints the white for both.
     lblDYK->setPalette(paper);
     lblDYK->setFont(SizedFont(client->font(), 9.75));
     lblDYK->setToolTip(InternetHint);

@@ -29,15 +29,6 @@ BallLabel::BallLabel(const QString& arrayName, int index, bool extra, QWidget* p
     setAlignment(Qt::AlignCenter);
     // Right clicks belong to the panel's own menu, not to a context menu of the label.
     setContextMenuPolicy(Qt::PreventContextMenu);
-
-    QFont number = font();
-    number.setPointSizeF(9.75);
-    number.setBold(true);
-    setFont(number);
-    // The balls are light whatever the desktop's colours: the numbers stay dark on them.
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0x1d, 0x1d, 0x1f));
-    setPalette(colours);
 }
 
 void BallLabel::setNumber(qint16 value)
@@ -77,6 +68,15 @@ LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget
     // The artwork is drawn over the window's own colour, so nothing behind the panel needs
     // painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The numbers: bold, and dark on the light balls whatever the desktop's colours.
+    QFont numbers = font();
+    numbers.setPointSizeF(9.75);
+    numbers.setBold(true);
+    setFont(numbers);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0x1d, 0x1d, 0x1f));
+    setPalette(colours);
 
     const QString arrayName = QString::fromLatin1(spec.balls);
     const int mainCount = spec.labels - ExtraLabelCount(spec);
