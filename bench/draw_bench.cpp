@@ -70,16 +70,16 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_name.function_name == "ThinkLuckyDraw")
-                m_draw = run.GetAdjustedRealTime();
+                m_draw = run.GetAdjustedCPUTime();
             if (run.run_name.function_name == "SampleBaseline")
-                m_baseline = run.GetAdjustedRealTime();
+                m_baseline = run.GetAdjustedCPUTime();
         }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         if (m_draw > 0 && m_baseline > 0)
-            std::printf("ThinkLuckyDraw / SampleBaseline = %.2f (goal: at most 2)\n",
+            std::printf("ThinkLuckyDraw / SampleBaseline = %.2f in CPU time (goal: at most 2)\n",
                         m_draw / m_baseline);
     }
 

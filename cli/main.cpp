@@ -1,1 +1,170 @@
-int main() { return 0; }
+// vexa-pick: quick-pick numbers, the lottery list and the odds tables from the command line.
+#include "catalogue/catalogue.h"
+#include "cli/output_stream.h"
+#include "cli/reports.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using vexa::Lotto;
+using vexa::cli::OutputStream;
+
+constexpr long long MaxTickets = 10'000'000;
+constexpr int UsageError = 2;
+constexpr int OutputError = 1;
+
+// A usage error: one line on stderr, nothing on stdout.
+int usageError(const QString& message)
+{
+    const QString line =
+        QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), message);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    return UsageError;
+}
+
+int unknownLottery(const QString& key)
+{
+    return usageError(QStringLiteral("unknown lottery key \"%1\" (see vexa-pick --list)").arg(key));
+}
+
+// Keys are lower case; what the user types is matched without regard to case.
+Lotto* findLottery(const QString& key)
+{
+    return vexa::FindLotteryByKey(key.toLower());
+}
+
+std::optional<long long> parseTickets(const QString& text)
+{
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
+    if (!digitsOnly.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const long long n = text.toLongLong(&ok);
+    if (!ok || n < 1 || n > MaxTickets)
+        return std::nullopt;
+    return n;
+}
+
+int finish(OutputStream& out)
+{
+    if (out.flush())
+        return 0;
+    const QString why = QString::fromLocal8Bit(std::strerror(out.error()));
+    std::fputs(QStringLiteral("%1: cannot write the output: %2\n")
+                   .arg(QCoreApplication::applicationName(), why)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+    return OutputError;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vexa-pick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXA_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quick-pick numbers for the 31 lotteries Vexa knows, and their odds of "
+                       "winning.\nWith no key, every lottery is drawn, in catalogue order."));
+    // Our own help option: the parser's adds --help-all, about options a tool like this lacks.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Show this help."));
+    parser.addOption(helpOption);
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption ticketsOption(
+        {QStringLiteral("n"), QStringLiteral("tickets")},
+        QStringLiteral("Draw N tickets for each lottery (1 to 10000000, default 1)."),
+        QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("Write JSON instead of text."));
+    const QCommandLineOption listOption(
+        QStringLiteral("list"),
+        QStringLiteral("List the lotteries: key, title, game and overall odds of winning."));
+    const QCommandLineOption oddsOption(
+        QStringLiteral("odds"), QStringLiteral("Show the prize tiers and odds of one lottery."),
+        QStringLiteral("KEY"));
+    parser.addOptions({ticketsOption, jsonOption, listOption, oddsOption});
+    parser.addPositionalArgument(QStringLiteral("KEY"),
+                                 QStringLiteral("Lotteries to draw (see --list); all when none."),
+                                 QStringLiteral("[KEY...]"));
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        QString why = parser.errorText();
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        return usageError(why + QStringLiteral(" (see vexa-pick --help)"));
+    }
+
+    OutputStream out(stdout);
+    if (parser.isSet(helpOption)) {
+        out.put(parser.helpText().toStdString());
+        return finish(out);
+    }
+    if (parser.isSet(versionOption)) {
+        out.put(
+            QStringLiteral("%1 %2\n")
+                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                .toStdString());
+        return finish(out);
+    }
+
+    const bool list = parser.isSet(listOption);
+    const bool odds = parser.isSet(oddsOption);
+    const bool json = parser.isSet(jsonOption);
+    const QStringList keys = parser.positionalArguments();
+    if (list && odds)
+        return usageError(QStringLiteral("--list and --odds cannot be used together"));
+    if ((list || odds) && parser.isSet(ticketsOption))
+        return usageError(QStringLiteral("--tickets draws numbers; it does not go with %1")
+                              .arg(list ? QStringLiteral("--list") : QStringLiteral("--odds")));
+    if (odds && !keys.isEmpty())
+        return usageError(
+            QStringLiteral("--odds takes one key; unexpected \"%1\"").arg(keys.first()));
+
+    const QString ticketsText = parser.value(ticketsOption);
+    const std::optional<long long> tickets = parseTickets(ticketsText);
+    if (!tickets)
+        return usageError(
+            QStringLiteral("invalid number of tickets \"%1\" (a whole number from 1 to "
+                           "10000000)")
+                .arg(ticketsText));
+
+    vexa::InitLotteries();
+
+    if (odds) {
+        const QString key = parser.value(oddsOption);
+        const Lotto* lottery = findLottery(key);
+        if (!lottery)
+            return unknownLottery(key);
+        vexa::cli::writeOdds(out, *lottery, json);
+        return finish(out);
+    }
+
+    std::vector<Lotto*> lotteries;
+    for (const QString& key : keys) {
+        Lotto* lottery = findLottery(key);
+        if (!lottery)
+            return unknownLottery(key);
+        lotteries.push_back(lottery);
+    }
+    if (keys.isEmpty())
+        lotteries.assign(vexa::colLotteries.begin(), vexa::colLotteries.end());
+
+    if (list)
+        vexa::cli::writeList(out, lotteries, json);
+    else
+        vexa::cli::writeTickets(out, lotteries, *tickets, json);
+    return finish(out);
+}

@@ -39,10 +39,21 @@ QString Lotto::DrawLimitsError() const
     return {};
 }
 
+bool Lotto::IsDrawable() const
+{
+    const bool main = m_mainBalls >= 1 && m_mainBalls <= MainSlots && m_mainLower >= 0 &&
+                      m_mainUpper >= m_mainLower &&
+                      (m_mainDuplicate || int(m_mainUpper) - int(m_mainLower) + 1 >= MainSlots);
+    const bool extra = m_extraBalls == 0 ||
+                       (m_extraBalls > 0 && m_extraBalls <= ExtraSlots && m_extraLower >= 0 &&
+                        int(m_extraUpper) - int(m_extraLower) + 1 >= ExtraSlots);
+    return main && extra;
+}
+
 void Lotto::ReleaseBalls()
 {
-    if (const QString why = DrawLimitsError(); !why.isEmpty())
-        throw std::invalid_argument(why.toStdString());
+    if (!IsDrawable())
+        throw std::invalid_argument(DrawLimitsError().toStdString());
 
     ClearBalls();
 

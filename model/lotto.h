@@ -90,6 +90,8 @@ public:
     // balls, 0 to 2 extra balls, no negative bound, at least 7 main numbers in range unless
     // numbers may repeat, at least 2 extra numbers in range when there are extra balls.
     QString DrawLimitsError() const;
+    // The same limits as a plain yes or no, cheap enough to check before every draw.
+    bool IsDrawable() const;
 
 private:
     static bool validTier(int n) { return n >= 1 && n <= TierCount; }

@@ -6,12 +6,23 @@
 #include <cmath>
 #include <random>
 
+#if defined(__linux__)
+#include <time.h>
+#endif
+
 namespace vexa {
 
 namespace {
 
-std::uint64_t steadyClockTicks()
+// The clock read before every value. A coarse clock is plenty: within one tick the
+// generator simply carries on, and it is several times cheaper to read than a fine one.
+std::uint64_t systemClockTicks()
 {
+#if defined(__linux__)
+    timespec now;
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
+        return std::uint64_t(now.tv_sec) * 1000000000u + std::uint64_t(now.tv_nsec);
+#endif
     return static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -29,7 +40,8 @@ std::uint64_t mix64(std::uint64_t x)
 
 struct RandomSource::State {
     pcg32 engine;
-    Clock clock = steadyClockTicks;
+    Clock testClock; // empty: the system clock
+    std::uint64_t lastReading = ~std::uint64_t(0);
 };
 
 RandomSource::RandomSource() : d(new State)
@@ -51,7 +63,11 @@ void RandomSource::reseedFromClock()
     // The clock picks the generator's stream (its increment); the 64-bit state carries on.
     // With an unchanged clock reading this is a no-op, so the sequence simply continues;
     // a new reading steers the rest of the sequence without ever going back to its start.
-    d->engine.set_stream(mix64(d->clock()));
+    const std::uint64_t reading = d->testClock ? d->testClock() : systemClockTicks();
+    if (reading == d->lastReading)
+        return;
+    d->lastReading = reading;
+    d->engine.set_stream(mix64(reading));
 }
 
 float RandomSource::nextUnit()
@@ -67,7 +83,8 @@ void RandomSource::seedForTesting(std::uint64_t seed)
 
 void RandomSource::setClockForTesting(Clock clock)
 {
-    d->clock = clock ? std::move(clock) : Clock(steadyClockTicks);
+    d->testClock = std::move(clock);
+    d->lastReading = ~std::uint64_t(0);
 }
 
 qint16 RandomInRange(qint32 lower, qint32 upper)

@@ -1,0 +1,302 @@
+#include "cli/reports.h"
+
+#include "catalogue/catalogue.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <string>
+
+namespace vexa::cli {
+
+namespace {
+
+std::string utf8(const QString& s)
+{
+    const QByteArray bytes = s.toUtf8();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+// Display width of text that may hold UTF-8 sequences: one column per character.
+std::size_t columns(std::string_view s)
+{
+    return std::size_t(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
+int digits(int value)
+{
+    int n = 1;
+    for (; value >= 10; value /= 10)
+        ++n;
+    return n;
+}
+
+void putRightAligned(OutputStream& out, int value, int width)
+{
+    for (int d = digits(value); d < width; ++d)
+        out.put(' ');
+    out.putNumber(value);
+}
+
+int cataloguePosition(const Lotto& lottery)
+{
+    int position = 1;
+    for (const Lotto* l : colLotteries) {
+        if (l == &lottery)
+            return position;
+        ++position;
+    }
+    return 0;
+}
+
+// "6 from 1-49", "4 from 0-9 with repeats", "5 from 1-50 + 2 from 1-9".
+std::string gameShape(const Lotto& l)
+{
+    std::string s = std::to_string(l.MainBalls()) + " from " + std::to_string(l.MainLower()) + '-' +
+                    std::to_string(l.MainUpper());
+    if (l.MainDuplicate())
+        s += " with repeats";
+    if (l.ExtraBalls() > 0)
+        s += " + " + std::to_string(l.ExtraBalls()) + " from " + std::to_string(l.ExtraLower()) +
+             '-' + std::to_string(l.ExtraUpper());
+    return s;
+}
+
+int tierCount(const Lotto& l)
+{
+    int n = 0;
+    while (n < Lotto::TierCount && !l.Match(n + 1).isEmpty())
+        ++n;
+    return n;
+}
+
+// Every field of a lottery as one JSON object, in a fixed order, indented by `indent`.
+void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
+{
+    const std::string inner = std::string(indent) + "  ";
+    auto field = [&](std::string_view name) {
+        out.put(inner);
+        out.putJsonString(name);
+        out.put(": ");
+    };
+    auto text = [&](std::string_view name, const QString& value) {
+        field(name);
+        out.putJsonString(utf8(value));
+        out.put(",\n");
+    };
+    auto number = [&](std::string_view name, long long value) {
+        field(name);
+        out.putNumber(value);
+        out.put(",\n");
+    };
+    auto flag = [&](std::string_view name, bool value) {
+        field(name);
+        out.put(value ? "true" : "false");
+        out.put(",\n");
+    };
+
+    out.put("{\n");
+    number("position", cataloguePosition(l));
+    text("key", l.Key());
+    text("title", l.Title());
+    text("name", l.Name());
+    text("country", l.Country());
+    text("picture", l.Picture());
+    text("logo", l.Logo());
+    number("mainBalls", l.MainBalls());
+    number("mainLower", l.MainLower());
+    number("mainUpper", l.MainUpper());
+    number("extraBalls", l.ExtraBalls());
+    number("extraLower", l.ExtraLower());
+    number("extraUpper", l.ExtraUpper());
+    flag("sortBalls", l.SortBalls());
+    flag("mainDuplicate", l.MainDuplicate());
+    text("description", l.Description());
+    text("rules", l.Rules());
+    text("oddsOverall", l.OddsOverall());
+    field("tiers");
+    out.put("[\n");
+    const int tiers = tierCount(l);
+    for (int n = 1; n <= tiers; ++n) {
+        out.put(inner);
+        out.put("  {\"match\": ");
+        out.putJsonString(utf8(l.Match(n)));
+        out.put(", \"odds\": ");
+        out.putJsonString(utf8(l.Odds(n)));
+        out.put(n < tiers ? "},\n" : "}\n");
+    }
+    out.put(inner);
+    out.put("]\n");
+    out.put(indent);
+    out.put("}");
+}
+
+// What every ticket line of one lottery starts with, worked out once per lottery.
+struct TicketLine {
+    Lotto* lottery;
+    std::string start;
+    int mainBalls;
+    int extraBalls;
+};
+
+enum class Balls { Main, Extra };
+
+// The first `count` main or extra balls of the latest draw, in the order the draw left them.
+// Returns the number of characters written.
+std::size_t putBalls(OutputStream& out, const Lotto& l, Balls which, int count,
+                     std::string_view separator, int width)
+{
+    std::size_t length = 0;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) {
+            out.put(separator);
+            length += separator.size();
+        }
+        const int value = which == Balls::Main ? l.MainBall(k) : l.ExtraBall(k);
+        putRightAligned(out, value, width);
+        length += std::size_t(std::max(width, digits(value)));
+    }
+    return length;
+}
+
+} // namespace
+
+void writeTickets(OutputStream& out, const std::vector<Lotto*>& lotteries, long long tickets,
+                  bool json)
+{
+    // Text columns: titles padded to the longest, numbers right-aligned to the widest bound,
+    // and the main balls padded so that every "+" lines up.
+    std::size_t titleWidth = 0;
+    int numberWidth = 1, mainWidth = 1;
+    for (const Lotto* l : lotteries) {
+        titleWidth = std::max(titleWidth, columns(utf8(l->Title())));
+        numberWidth = std::max({numberWidth, digits(l->MainUpper()), digits(l->ExtraUpper())});
+        mainWidth = std::max<int>(mainWidth, l->MainBalls());
+    }
+
+    const std::size_t mainColumn = std::size_t((numberWidth + 1) * mainWidth - 1);
+
+    std::vector<TicketLine> lines;
+    for (Lotto* l : lotteries) {
+        TicketLine line{l, {}, l->MainBalls(), l->ExtraBalls()};
+        if (json) {
+            line.start = "  {\"key\": ";
+            OutputStream::appendJsonString(line.start, utf8(l->Key()));
+            line.start += ", \"main\": [";
+        } else {
+            line.start = utf8(l->Title());
+            line.start.append(titleWidth - columns(line.start) + 2, ' ');
+        }
+        lines.push_back(std::move(line));
+    }
+
+    bool first = true;
+    if (json)
+        out.put("[\n");
+    for (const TicketLine& line : lines) {
+        Lotto& l = *line.lottery;
+        for (long long t = 0; t < tickets && out.ok(); ++t) {
+            l.ReleaseBalls();
+            if (json) {
+                if (!first)
+                    out.put(",\n");
+                first = false;
+                out.put(line.start);
+                putBalls(out, l, Balls::Main, line.mainBalls, ", ", 0);
+                out.put("], \"extra\": [");
+                putBalls(out, l, Balls::Extra, line.extraBalls, ", ", 0);
+                out.put("]}");
+            } else {
+                out.put(line.start);
+                const std::size_t length =
+                    putBalls(out, l, Balls::Main, line.mainBalls, " ", numberWidth);
+                if (line.extraBalls > 0) {
+                    out.pad(length, mainColumn);
+                    out.put(" + ");
+                    putBalls(out, l, Balls::Extra, line.extraBalls, " ", numberWidth);
+                }
+                out.put('\n');
+            }
+        }
+    }
+    if (json)
+        out.put("\n]\n");
+}
+
+void writeList(OutputStream& out, const std::vector<Lotto*>& lotteries, bool json)
+{
+    if (json) {
+        out.put("[\n");
+        for (std::size_t i = 0; i < lotteries.size(); ++i) {
+            out.put("  ");
+            putLotteryJson(out, *lotteries[i], "  ");
+            out.put(i + 1 < lotteries.size() ? ",\n" : "\n");
+        }
+        out.put("]\n");
+        return;
+    }
+
+    struct Row {
+        std::string key, title, game, odds;
+    };
+    std::vector<Row> rows{{"KEY", "TITLE", "GAME", "ODDS OF ANY PRIZE"}};
+    for (const Lotto* l : lotteries)
+        rows.push_back({utf8(l->Key()), utf8(l->Title()), gameShape(*l), utf8(l->OddsOverall())});
+    std::size_t keyWidth = 0, titleWidth = 0, gameWidth = 0;
+    for (const Row& r : rows) {
+        keyWidth = std::max(keyWidth, columns(r.key));
+        titleWidth = std::max(titleWidth, columns(r.title));
+        gameWidth = std::max(gameWidth, columns(r.game));
+    }
+    for (const Row& r : rows) {
+        out.put(r.key);
+        out.pad(columns(r.key), keyWidth + 2);
+        out.put(r.title);
+        out.pad(columns(r.title), titleWidth + 2);
+        out.put(r.game);
+        out.pad(columns(r.game), gameWidth + 2);
+        out.put(r.odds);
+        out.put('\n');
+    }
+}
+
+void writeOdds(OutputStream& out, const Lotto& l, bool json)
+{
+    if (json) {
+        putLotteryJson(out, l, "");
+        out.put('\n');
+        return;
+    }
+
+    out.put(utf8(l.Title()));
+    out.put('\n');
+    if (!l.Description().isEmpty()) {
+        out.put(utf8(l.Description()));
+        out.put('\n');
+    }
+    out.put(utf8(l.Rules()));
+    out.put("\n\n");
+
+    const std::string anyPrize = "Any prize";
+    const int tiers = tierCount(l);
+    const std::size_t tierWidth = 4;
+    std::size_t matchWidth = columns(anyPrize);
+    for (int n = 1; n <= tiers; ++n)
+        matchWidth = std::max(matchWidth, columns(utf8(l.Match(n))));
+    auto row = [&](const std::string& tier, const std::string& match, const std::string& odds) {
+        out.pad(columns(tier), tierWidth);
+        out.put(tier);
+        out.put("  ");
+        out.put(match);
+        out.pad(columns(match), matchWidth + 2);
+        out.put(odds);
+        out.put('\n');
+    };
+    row("Tier", "Match", "Odds");
+    for (int n = 1; n <= tiers; ++n)
+        row(std::to_string(n), utf8(l.Match(n)), utf8(l.Odds(n)));
+    row("", anyPrize, utf8(l.OddsOverall()));
+}
+
+} // namespace vexa::cli

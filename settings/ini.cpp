@@ -1,0 +1,658 @@
+#include "settings/ini.h"
+
+#include "settings/ini_detail.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+// The settings file is handled as raw bytes: a write changes one value, inserts one key line
+// or appends one section, and copies every other byte through untouched (comments, blank
+// lines, unknown sections, line endings, a byte-order mark). Names and values cross the
+// boundary as UTF-8.
+
+namespace vexa
+{
+
+namespace
+{
+
+// A settings file is a few kilobytes. A file above this size is not one of ours: it reads
+// as if absent and a write to it is refused, so a stray huge file costs neither the memory
+// to hold it twice nor its content.
+constexpr qsizetype MaxFileBytes = qsizetype(256) * 1024 * 1024;
+constexpr qsizetype ReadChunkBytes = 64 * 1024;
+// The profile functions hand back at most 254 characters (a 255-character buffer with its
+// terminating NUL).
+constexpr qsizetype MaxValueChars = 254;
+
+constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QByteArrayView trimBlanks(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+qsizetype bodyStart(QByteArrayView data)
+{
+    return data.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+}
+
+// UTF-8 to text, keeping a byte-order mark at the start as the character it is
+// (QString::fromUtf8 would drop it, so "\uFEFFs" would pass for "s").
+QString decode(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
+bool isLineBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading
+
+enum class LoadStatus { Ok, Missing, Failed };
+
+struct Loaded {
+    LoadStatus status = LoadStatus::Missing;
+    QByteArray bytes;
+    QString error;
+};
+
+Loaded loadFailure(QString error)
+{
+    return {LoadStatus::Failed, {}, std::move(error)};
+}
+
+Loaded loadFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return loadFailure(QStringLiteral("it is a folder, not a file"));
+    // A pipe or a device could block or never end.
+    if (!info.isFile())
+        return loadFailure(QStringLiteral("it is not a regular file"));
+    const QString tooLarge =
+        QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
+            .arg(MaxFileBytes / (1024 * 1024));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return loadFailure(file.errorString());
+    const qint64 sizeHint = file.size();
+    if (sizeHint > MaxFileBytes)
+        return loadFailure(tooLarge);
+
+    // Read until the end rather than trusting the size: the file may change under us, and a
+    // special file may report no size at all. Room for the whole file is made at once, so a
+    // regular file takes one read and one more to see its end.
+    Loaded loaded{LoadStatus::Ok, {}, {}};
+    QByteArray& bytes = loaded.bytes;
+    bytes.reserve(qsizetype(sizeHint) + ReadChunkBytes);
+    for (;;) {
+        const qsizetype used = bytes.size();
+        if (used > MaxFileBytes)
+            return loadFailure(tooLarge);
+        const qsizetype room = std::max(bytes.capacity() - used, ReadChunkBytes);
+        bytes.resize(used + room);
+        const qint64 got = file.read(bytes.data() + used, room);
+        if (got < 0)
+            return loadFailure(file.errorString());
+        bytes.resize(used + qsizetype(got));
+        if (got == 0)
+            break;
+    }
+    return loaded;
+}
+
+// ---------------------------------------------------------------------------------------
+// Lines
+
+struct Line {
+    qsizetype begin = 0; // first byte of the line
+    qsizetype end = 0;   // one past its last byte, before the line break
+    qsizetype next = 0;  // first byte of the following line
+    bool hasBreak() const { return next > end; }
+};
+
+// Splits bytes into lines ended by CR LF, CR or LF.
+class LineScanner
+{
+public:
+    LineScanner(QByteArrayView data, qsizetype from) : m_data(data), m_pos(from) {}
+
+    bool next(Line& line)
+    {
+        const qsizetype size = m_data.size();
+        if (m_pos >= size)
+            return false;
+        // Remember where the next CR and LF are, so that each is searched for once.
+        if (m_nextCR < m_pos)
+            m_nextCR = find('\r');
+        if (m_nextLF < m_pos)
+            m_nextLF = find('\n');
+        const qsizetype end = std::min(m_nextCR, m_nextLF);
+        qsizetype next = end;
+        if (end < size) {
+            next = end + 1;
+            if (m_data[end] == '\r' && next < size && m_data[next] == '\n')
+                ++next;
+        }
+        line = {m_pos, end, next};
+        m_pos = next;
+        return true;
+    }
+
+private:
+    qsizetype find(char c) const
+    {
+        const void* hit = std::memchr(m_data.data() + m_pos, c, size_t(m_data.size() - m_pos));
+        return hit ? static_cast<const char*>(hit) - m_data.data() : m_data.size();
+    }
+
+    QByteArrayView m_data;
+    qsizetype m_pos;
+    qsizetype m_nextCR = -1;
+    qsizetype m_nextLF = -1;
+};
+
+enum class LineKind { Blank, Comment, Section, Key, Other };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    QByteArrayView name; // the section or key name, trimmed
+    qsizetype valueBegin = 0;
+    qsizetype valueEnd = 0; // a key's value: from after the "=" and its blanks to line end
+};
+
+ParsedLine classify(QByteArrayView data, const Line& line)
+{
+    qsizetype i = line.begin;
+    while (i < line.end && isBlank(data[i]))
+        ++i;
+    if (i == line.end)
+        return {LineKind::Blank, {}, 0, 0};
+    if (data[i] == ';')
+        return {LineKind::Comment, {}, 0, 0};
+    const char* const base = data.data();
+    if (data[i] == '[') {
+        // The name ends at the first "]"; a missing one is forgiven; the rest is ignored.
+        const qsizetype nameBegin = i + 1;
+        const void* close = std::memchr(base + nameBegin, ']', size_t(line.end - nameBegin));
+        const qsizetype nameEnd = close ? static_cast<const char*>(close) - base : line.end;
+        return {LineKind::Section, trimBlanks(data.sliced(nameBegin, nameEnd - nameBegin)), 0, 0};
+    }
+    const void* equals = std::memchr(base + i, '=', size_t(line.end - i));
+    if (!equals)
+        return {LineKind::Other, {}, 0, 0};
+    const qsizetype at = static_cast<const char*>(equals) - base;
+    qsizetype valueBegin = at + 1;
+    while (valueBegin < line.end && isBlank(data[valueBegin]))
+        ++valueBegin;
+    return {LineKind::Key, trimBlanks(data.sliced(i, at - i)), valueBegin, line.end};
+}
+
+// ---------------------------------------------------------------------------------------
+// Names
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// A section or key name asked for: trimmed, in UTF-8 for comparing with the file's bytes.
+struct Name {
+    explicit Name(const QString& name)
+        : text(trimBlanks(QStringView(name)).toString()), utf8(text.toUtf8()), ascii(isAscii(utf8))
+    {
+    }
+    QString text;
+    QByteArray utf8;
+    bool ascii;
+};
+
+// Names match without regard to case: plain ASCII folding for the common case, Unicode case
+// folding as soon as either name holds anything beyond ASCII.
+bool matches(QByteArrayView inFile, const Name& wanted)
+{
+    if (inFile.size() == wanted.utf8.size()) {
+        bool same = true;
+        for (qsizetype i = 0; same && i < inFile.size(); ++i)
+            same = asciiLower(inFile[i]) == asciiLower(wanted.utf8[i]);
+        if (same)
+            return true;
+    }
+    if (wanted.ascii && isAscii(inFile))
+        return false;
+    return QString::compare(decode(inFile), wanted.text, Qt::CaseInsensitive) == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Finding a key
+
+struct Location {
+    bool sectionFound = false;
+    Line header; // the section's header line
+    bool keyFound = false;
+    Line keyLine;
+    qsizetype valueBegin = 0;
+    qsizetype valueEnd = 0;
+    bool hasKeyLines = false;
+    Line lastKeyLine; // the section's last key line so far
+};
+
+// Only the first copy of a section is searched, and the first copy of a key in it wins.
+Location locate(QByteArrayView data, const Name& section, const Name& key)
+{
+    Location at;
+    LineScanner lines(data, bodyStart(data));
+    Line line;
+    while (lines.next(line)) {
+        const ParsedLine parsed = classify(data, line);
+        if (parsed.kind == LineKind::Section) {
+            if (at.sectionFound)
+                break;
+            if (matches(parsed.name, section)) {
+                at.sectionFound = true;
+                at.header = line;
+            }
+            continue;
+        }
+        if (!at.sectionFound || parsed.kind != LineKind::Key)
+            continue;
+        if (matches(parsed.name, key)) {
+            at.keyFound = true;
+            at.keyLine = line;
+            at.valueBegin = parsed.valueBegin;
+            at.valueEnd = parsed.valueEnd;
+            break;
+        }
+        at.hasKeyLines = true;
+        at.lastKeyLine = line;
+    }
+    return at;
+}
+
+// The stored text of a value: trimmed, one pair of matching outer quotes removed, cut to
+// its first 254 characters.
+QString valueText(QByteArrayView raw)
+{
+    QByteArrayView value = trimBlanks(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    // No character takes more than four bytes, so this prefix holds the first 254 of them.
+    const QString text = decode(value.first(std::min(value.size(), MaxValueChars * 4)));
+    qsizetype end = 0;
+    for (qsizetype chars = 0; end < text.size() && chars < MaxValueChars; ++chars) {
+        const bool pair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}
+
+// ---------------------------------------------------------------------------------------
+// Changing the file
+
+// The one change a write makes: the bytes [cutBegin, cutEnd) give way to insert.
+struct Edit {
+    qsizetype cutBegin = 0;
+    qsizetype cutEnd = 0;
+    QByteArray insert;
+};
+
+// New lines end the way the file's first line does; a file without line breaks gets CR LF.
+QByteArray lineBreakOf(QByteArrayView data)
+{
+    const auto first = std::find_if(data.begin(), data.end(), isLineBreak);
+    if (first == data.end())
+        return QByteArrayLiteral("\r\n");
+    if (*first == '\n')
+        return QByteArrayLiteral("\n");
+    const bool crlf = first + 1 != data.end() && first[1] == '\n';
+    return crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r");
+}
+
+Edit planEdit(QByteArrayView data, const Name& section, const Name& key, const QByteArray& value)
+{
+    const QByteArray eol = lineBreakOf(data);
+    const Location at = locate(data, section, key);
+    if (at.keyFound) {
+        // The value is replaced in place; the line keeps its key, spacing and line break.
+        Edit edit{at.valueBegin, at.valueEnd, value};
+        if (!at.keyLine.hasBreak())
+            edit.insert += eol;
+        return edit;
+    }
+    const QByteArray keyLine = key.utf8 + '=' + value;
+    if (at.sectionFound) {
+        // A new key follows the last key of its section, ahead of any comments after it.
+        const Line& anchor = at.hasKeyLines ? at.lastKeyLine : at.header;
+        if (anchor.hasBreak())
+            return {anchor.next, anchor.next, keyLine + eol};
+        return {anchor.end, anchor.end, eol + keyLine + eol};
+    }
+    QByteArray tail;
+    const bool empty = data.size() == bodyStart(data);
+    if (!empty && !isLineBreak(data.back()))
+        tail += eol;
+    tail += '[' + section.utf8 + ']' + eol + keyLine + eol;
+    return {data.size(), data.size(), tail};
+}
+
+// Names and values that could not be read back as written are refused: they would change
+// the shape of the file (a line break starts a new line, "=" ends a key, "]" ends a section
+// name, a key starting with "[" or ";" reads as a section or a comment).
+QString invalidInput(const QString& section, const QString& key, const QString& value)
+{
+    const auto hasLineBreak = [](const QString& text) {
+        return text.contains(u'\r') || text.contains(u'\n');
+    };
+    const QStringView sectionName = trimBlanks(QStringView(section));
+    const QStringView keyName = trimBlanks(QStringView(key));
+    if (sectionName.isEmpty())
+        return QStringLiteral("the section name is empty");
+    if (keyName.isEmpty())
+        return QStringLiteral("the key name is empty");
+    if (hasLineBreak(section) || sectionName.contains(u']'))
+        return QStringLiteral("the section name \"%1\" holds a line break or \"]\"").arg(section);
+    if (hasLineBreak(key) || keyName.contains(u'=') || keyName.startsWith(u'[') ||
+        keyName.startsWith(u';'))
+        return QStringLiteral("the key name \"%1\" holds a line break or \"=\", or starts with "
+                              "\"[\" or \";\"")
+            .arg(key);
+    if (hasLineBreak(value))
+        return QStringLiteral("the value for \"%1\" holds a line break").arg(key);
+    return {};
+}
+
+// No one at all may write the file: its read-only mark on Windows, no write permission bit
+// on Unix.
+bool markedReadOnly(const QFileInfo& file)
+{
+    return !(file.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+IniWriteResult failure(const QString& file, const QString& reason)
+{
+    return {false, QStringLiteral("Could not save the settings to \"%1\": %2.")
+                       .arg(QDir::toNativeSeparators(file), reason)};
+}
+
+QString lockProblem(const QLockFile& lock, const QString& lockPath, int timeoutMs)
+{
+    const QString path = QDir::toNativeSeparators(lockPath);
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("another program kept it locked (lock file \"%1\") for %2 s")
+            .arg(path, QString::number(timeoutMs / 1000.0));
+    case QLockFile::PermissionError:
+        return QStringLiteral("the lock file \"%1\" cannot be created: permission denied")
+            .arg(path);
+    default:
+        return QStringLiteral("the lock file \"%1\" cannot be created").arg(path);
+    }
+}
+
+bool writeAll(QSaveFile& out, QByteArrayView bytes)
+{
+    return bytes.isEmpty() || out.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+QString ReadINI(const QString& section, const QString& key, const QString& file)
+{
+    const Name sectionName(section);
+    const Name keyName(key);
+    if (sectionName.utf8.isEmpty() || keyName.utf8.isEmpty())
+        return {};
+    const Loaded loaded = loadFile(file);
+    if (loaded.status != LoadStatus::Ok)
+        return {};
+    const QByteArrayView data(loaded.bytes);
+    const Location at = locate(data, sectionName, keyName);
+    if (!at.keyFound)
+        return {};
+    return valueText(data.sliced(at.valueBegin, at.valueEnd - at.valueBegin));
+}
+
+bool detail::isWritableFile(const QFileInfo& file)
+{
+    return file.isWritable() && !markedReadOnly(file);
+}
+
+IniWriteResult WriteINI(const QString& section, const QString& key, const QString& value,
+                        const QString& file)
+{
+    return detail::WriteINI(section, key, value, file, {});
+}
+
+IniWriteResult detail::WriteINI(const QString& section, const QString& key, const QString& value,
+                                const QString& file, const IniWriteOptions& options)
+{
+    if (const QString problem = invalidInput(section, key, value); !problem.isEmpty())
+        return failure(file, problem);
+    const QFileInfo target(file);
+    if (!QFileInfo(target.absolutePath()).isDir())
+        return failure(file, QStringLiteral("the folder \"%1\" does not exist")
+                                 .arg(QDir::toNativeSeparators(target.absolutePath())));
+    if (target.isDir())
+        return failure(file, QStringLiteral("it is a folder, not a file"));
+    if (target.exists() && !isWritableFile(target))
+        return failure(file, markedReadOnly(target)
+                                 ? QStringLiteral("the file is read-only")
+                                 : QStringLiteral("there is no permission to write the file"));
+
+    // Lock, re-read, change, replace: two running copies never lose each other's keys.
+    const QString lockPath = file + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(options.lockTimeoutMs))
+        return failure(file, lockProblem(lock, lockPath, options.lockTimeoutMs));
+
+    Loaded current = loadFile(file);
+    if (current.status == LoadStatus::Failed)
+        return failure(file, current.error);
+    if (current.status == LoadStatus::Missing && !options.seedFile.isEmpty()) {
+        current = loadFile(options.seedFile);
+        if (current.status == LoadStatus::Failed)
+            return failure(file,
+                           QStringLiteral("its starting content \"%1\" cannot be read: %2")
+                               .arg(QDir::toNativeSeparators(options.seedFile), current.error));
+    }
+
+    const QByteArrayView data(current.bytes);
+    const Edit edit = planEdit(data, Name(section), Name(key), value.toUtf8());
+
+    // QSaveFile writes beside the file and renames over it on commit: a crash or a full
+    // disk leaves the old file or the new one, never a torn one.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return failure(file, out.errorString());
+    const bool written = writeAll(out, data.first(edit.cutBegin)) && writeAll(out, edit.insert) &&
+                         writeAll(out, data.sliced(edit.cutEnd));
+    if (!written) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        return failure(file, reason);
+    }
+    if (!out.commit())
+        return failure(file, out.errorString());
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Conversions
+
+namespace
+{
+
+// The longest leading decimal number of a text: optional blanks, an optional sign, digits
+// with an optional fraction (at least one digit in all), an optional exponent.
+struct ScannedNumber {
+    qsizetype length = 0; // characters taken, blanks included; 0 when there is no number
+    double value = 0;
+};
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+ScannedNumber scanNumber(QStringView text)
+{
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < size && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+
+    std::string whole;
+    std::string fraction;
+    while (i < size && isDigit(text[i]))
+        whole += char(text[i++].unicode());
+    if (i < size && text[i] == u'.' && (!whole.empty() || (i + 1 < size && isDigit(text[i + 1])))) {
+        ++i;
+        while (i < size && isDigit(text[i]))
+            fraction += char(text[i++].unicode());
+    }
+    if (whole.empty() && fraction.empty())
+        return {};
+
+    // The exponent counts only when digits follow the "e" and its sign. Its size is capped:
+    // far beyond the range of a double it makes no difference.
+    long long exponent = 0;
+    if (i < size && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        bool negativeExponent = false;
+        if (j < size && (text[j] == u'+' || text[j] == u'-'))
+            negativeExponent = text[j++] == u'-';
+        if (j < size && isDigit(text[j])) {
+            while (j < size && isDigit(text[j])) {
+                exponent = std::min(exponent * 10 + (text[j].unicode() - u'0'), 100'000'000LL);
+                ++j;
+            }
+            if (negativeExponent)
+                exponent = -exponent;
+            i = j;
+        }
+    }
+
+    const std::string number = (whole.empty() ? std::string("0") : whole) + '.' +
+                               (fraction.empty() ? std::string("0") : fraction) + 'e' +
+                               std::to_string(exponent);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // Overflow or underflow: tell them apart by the power of ten of the first digit
+        // that is not zero.
+        const std::string digits = whole + fraction;
+        const auto first = digits.find_first_not_of('0');
+        const long long power =
+            first == std::string::npos ? -1 : qsizetype(whole.size()) - qsizetype(first) + exponent;
+        value = power > 0 ? HUGE_VAL : 0.0;
+    } else if (error != std::errc()) {
+        value = 0;
+    }
+    if (negative && value != 0)
+        value = -value;
+    return {i, value};
+}
+
+// The whole text as a number, blanks around it allowed.
+std::optional<double> wholeTextNumber(QStringView text)
+{
+    const ScannedNumber scanned = scanNumber(text);
+    if (scanned.length == 0 || !trimBlanks(text.sliced(scanned.length)).isEmpty())
+        return std::nullopt;
+    return scanned.value;
+}
+
+} // namespace
+
+std::optional<bool> ToTruthValue(const QString& text)
+{
+    const QStringView trimmed = trimBlanks(QStringView(text));
+    if (trimmed.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<double> number = wholeTextNumber(trimmed);
+    if (!number)
+        return std::nullopt;
+    return *number != 0;
+}
+
+std::optional<int> ToWholeNumber(const QString& text)
+{
+    const std::optional<double> number = wholeTextNumber(text);
+    if (!number || !std::isfinite(*number))
+        return std::nullopt;
+    // Half way between two whole numbers goes to the even one, as CInt always has.
+    double rounded = std::floor(*number);
+    const double rest = *number - rounded;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2.0) != 0))
+        rounded += 1;
+    if (rounded < -32768 || rounded > 32767)
+        return std::nullopt;
+    return int(rounded);
+}
+
+double ToLeadingNumber(const QString& text)
+{
+    return scanNumber(text).value;
+}
+
+} // namespace vexa

@@ -1,0 +1,457 @@
+// vexa-pick run as a user runs it: quick picks as text and JSON, the lottery list, the odds
+// tables, and the errors for bad keys, counts and options.
+#include "catalogue/catalogue.h"
+#include "cli/output_stream.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+using vexa::Lotto;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result pick(const QStringList& arguments, const QString& stdoutFile = {})
+{
+    QProcess process;
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
+    process.start(QStringLiteral(VEXA_PICK), arguments);
+    EXPECT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
+    EXPECT_TRUE(process.waitForFinished(120000)) << "vexa-pick did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QStringList lines(const QByteArray& out)
+{
+    QStringList result = QString::fromUtf8(out).split(QLatin1Char('\n'));
+    EXPECT_EQ(result.last(), QString()) << "output ends with a new line";
+    result.removeLast();
+    return result;
+}
+
+QJsonDocument parseJson(const QByteArray& out)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc;
+}
+
+Lotto& lottery(const QString& key)
+{
+    Lotto* l = vexa::FindLotteryByKey(key);
+    if (!l)
+        throw std::runtime_error("no lottery " + key.toStdString());
+    return *l;
+}
+
+// Checks one ticket against the game shape of its lottery.
+void expectTicket(const Lotto& l, const QList<int>& main, const QList<int>& extra)
+{
+    SCOPED_TRACE(l.Key().toStdString());
+    ASSERT_EQ(main.size(), l.MainBalls());
+    ASSERT_EQ(extra.size(), l.ExtraBalls());
+    for (int k = 0; k < main.size(); ++k) {
+        EXPECT_GE(main[k], l.MainLower());
+        EXPECT_LE(main[k], l.MainUpper());
+        if (k > 0 && l.SortBalls()) {
+            EXPECT_LT(main[k - 1], main[k]);
+        }
+    }
+    if (!l.MainDuplicate()) {
+        EXPECT_EQ(std::set<int>(main.begin(), main.end()).size(), std::size_t(main.size()));
+    }
+    for (const int ball : extra) {
+        EXPECT_GE(ball, l.ExtraLower());
+        EXPECT_LE(ball, l.ExtraUpper());
+    }
+    if (extra.size() == 2) {
+        EXPECT_LT(extra[0], extra[1]);
+    }
+}
+
+// "USA: Powerball   4 17 23 38 51 + 12": the title, then main balls, then extras after "+".
+void expectTicketLine(const QString& line, const Lotto& l)
+{
+    ASSERT_TRUE(line.startsWith(l.Title() + QLatin1Char(' '))) << line.toStdString();
+    const QStringList parts = line.mid(l.Title().size()).split(QLatin1Char('+'));
+    ASSERT_LE(parts.size(), 2) << line.toStdString();
+    auto numbers = [](const QString& text) {
+        QList<int> values;
+        for (const QString& token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            values.append(token.toInt(&ok));
+            EXPECT_TRUE(ok) << token.toStdString();
+        }
+        return values;
+    };
+    expectTicket(l, numbers(parts[0]), parts.size() == 2 ? numbers(parts[1]) : QList<int>());
+}
+
+struct TextPick {
+    const char* name;
+    const char* argument;
+    const char* key;
+};
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const TextPick& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class QuickPickText : public ::testing::TestWithParam<TextPick>
+{
+};
+
+TEST_P(QuickPickText, PrintsOneLineForTheNamedLottery)
+{
+    const Result run = pick({QString::fromLatin1(GetParam().argument)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QByteArray());
+    const QStringList out = lines(run.out);
+    ASSERT_EQ(out.size(), 1);
+    expectTicketLine(out[0], lottery(QString::fromLatin1(GetParam().key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuickPickText,
+                         ::testing::Values(TextPick{"OneExtraBall", "powerball", "powerball"},
+                                           TextPick{"TwoExtraBalls", "euromillions",
+                                                    "euromillions"},
+                                           TextPick{"DigitsWithRepeats", "play4", "play4"},
+                                           TextPick{"SevenMainBalls", "dailyplay", "dailyplay"},
+                                           TextPick{"KeyStartingWithDigit", "649", "649"},
+                                           TextPick{"KeyInAnyCase", "PowerBall", "powerball"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuickPick, DrawsEveryLotteryInCatalogueOrderWhenNoneIsNamed)
+{
+    const Result run = pick({});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList out = lines(run.out);
+    ASSERT_EQ(out.size(), 31);
+    std::set<qsizetype> plusColumns;
+    for (int i = 0; i < 31; ++i) {
+        expectTicketLine(out[i], *vexa::colLotteries.Item(i + 1));
+        if (out[i].contains(QLatin1Char('+')))
+            plusColumns.insert(out[i].indexOf(QLatin1Char('+')));
+    }
+    EXPECT_EQ(plusColumns.size(), 1u) << "the extra balls line up";
+}
+
+TEST(QuickPick, DrawsTheAskedNumberOfTicketsPerLottery)
+{
+    const Result run = pick({QStringLiteral("-n"), QStringLiteral("7"), QStringLiteral("powerball"),
+                             QStringLiteral("play4")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList out = lines(run.out);
+    ASSERT_EQ(out.size(), 14);
+    for (int i = 0; i < 14; ++i)
+        expectTicketLine(out[i],
+                         lottery(i < 7 ? QStringLiteral("powerball") : QStringLiteral("play4")));
+}
+
+TEST(QuickPick, JsonHasKeyMainAndExtraForEveryTicket)
+{
+    // Enough tickets to pass through the output buffer many times.
+    const int tickets = 2000;
+    const Result run =
+        pick({QStringLiteral("--json"), QStringLiteral("--tickets"), QString::number(tickets)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QByteArray());
+    const QJsonArray array = parseJson(run.out).array();
+    ASSERT_EQ(array.size(), 31 * tickets);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonObject ticket = array[i].toObject();
+        ASSERT_EQ(ticket.keys(), QStringList({QStringLiteral("extra"), QStringLiteral("key"),
+                                              QStringLiteral("main")}));
+        const Lotto& l = *vexa::colLotteries.Item(int(i / tickets) + 1);
+        ASSERT_EQ(ticket[QStringLiteral("key")].toString(), l.Key()) << "ticket " << i;
+        QList<int> main, extra;
+        for (const QJsonValue v : ticket[QStringLiteral("main")].toArray())
+            main.append(v.toInt(-1));
+        for (const QJsonValue v : ticket[QStringLiteral("extra")].toArray())
+            extra.append(v.toInt(-1));
+        expectTicket(l, main, extra);
+        if (HasFailure())
+            FAIL() << "ticket " << i;
+    }
+}
+
+const QStringList LotteryFields = {
+    QStringLiteral("position"),    QStringLiteral("key"),        QStringLiteral("title"),
+    QStringLiteral("name"),        QStringLiteral("country"),    QStringLiteral("picture"),
+    QStringLiteral("logo"),        QStringLiteral("mainBalls"),  QStringLiteral("mainLower"),
+    QStringLiteral("mainUpper"),   QStringLiteral("extraBalls"), QStringLiteral("extraLower"),
+    QStringLiteral("extraUpper"),  QStringLiteral("sortBalls"),  QStringLiteral("mainDuplicate"),
+    QStringLiteral("description"), QStringLiteral("rules"),      QStringLiteral("oddsOverall"),
+    QStringLiteral("tiers")};
+
+// The object vexa-pick writes for a lottery holds exactly what the catalogue holds.
+void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
+{
+    SCOPED_TRACE(l.Key().toStdString());
+    EXPECT_EQ(o.size(), LotteryFields.size());
+    EXPECT_EQ(o[QStringLiteral("position")].toInt(), position);
+    EXPECT_EQ(o[QStringLiteral("key")].toString(), l.Key());
+    EXPECT_EQ(o[QStringLiteral("title")].toString(), l.Title());
+    EXPECT_EQ(o[QStringLiteral("name")].toString(), l.Name());
+    EXPECT_EQ(o[QStringLiteral("country")].toString(), l.Country());
+    EXPECT_EQ(o[QStringLiteral("picture")].toString(), l.Picture());
+    EXPECT_EQ(o[QStringLiteral("logo")].toString(), l.Logo());
+    EXPECT_EQ(o[QStringLiteral("mainBalls")].toInt(-1), l.MainBalls());
+    EXPECT_EQ(o[QStringLiteral("mainLower")].toInt(-1), l.MainLower());
+    EXPECT_EQ(o[QStringLiteral("mainUpper")].toInt(-1), l.MainUpper());
+    EXPECT_EQ(o[QStringLiteral("extraBalls")].toInt(-1), l.ExtraBalls());
+    EXPECT_EQ(o[QStringLiteral("extraLower")].toInt(-1), l.ExtraLower());
+    EXPECT_EQ(o[QStringLiteral("extraUpper")].toInt(-1), l.ExtraUpper());
+    EXPECT_EQ(o[QStringLiteral("sortBalls")], QJsonValue(l.SortBalls()));
+    EXPECT_EQ(o[QStringLiteral("mainDuplicate")], QJsonValue(l.MainDuplicate()));
+    EXPECT_EQ(o[QStringLiteral("description")].toString(QStringLiteral("?")), l.Description());
+    EXPECT_EQ(o[QStringLiteral("rules")].toString(), l.Rules());
+    EXPECT_EQ(o[QStringLiteral("oddsOverall")].toString(), l.OddsOverall());
+    const QJsonArray tiers = o[QStringLiteral("tiers")].toArray();
+    ASSERT_FALSE(tiers.isEmpty());
+    ASSERT_TRUE(l.Match(int(tiers.size()) + 1).isEmpty()) << "only the lottery's own tiers";
+    for (int n = 1; n <= tiers.size(); ++n) {
+        const QJsonObject tier = tiers[n - 1].toObject();
+        EXPECT_EQ(tier.size(), 2);
+        EXPECT_EQ(tier[QStringLiteral("match")].toString(), l.Match(n));
+        EXPECT_EQ(tier[QStringLiteral("odds")].toString(), l.Odds(n));
+    }
+}
+
+TEST(List, JsonDescribesEveryLotteryInCatalogueOrder)
+{
+    const Result run = pick({QStringLiteral("--list"), QStringLiteral("--json")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonArray array = parseJson(run.out).array();
+    ASSERT_EQ(array.size(), 31);
+    for (int i = 0; i < 31; ++i)
+        expectLotteryObject(array[i].toObject(), *vexa::colLotteries.Item(i + 1), i + 1);
+
+    // The fields come in a fixed order (a JSON parser does not keep it, so read the text).
+    QStringList order;
+    static const QRegularExpression field(QStringLiteral("^    \"(\\w+)\": "));
+    for (const QString& line : lines(run.out)) {
+        if (const auto m = field.match(line); m.hasMatch())
+            order.append(m.captured(1));
+    }
+    QStringList expected;
+    for (int i = 0; i < 31; ++i)
+        expected += LotteryFields;
+    EXPECT_EQ(order, expected);
+}
+
+TEST(List, TextShowsKeyTitleGameAndOdds)
+{
+    const Result run = pick({QStringLiteral("--list")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList out = lines(run.out);
+    ASSERT_EQ(out.size(), 32) << "a heading and 31 lotteries";
+    for (int i = 1; i <= 31; ++i) {
+        const Lotto& l = *vexa::colLotteries.Item(i);
+        const QStringList columns =
+            out[i].split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+        ASSERT_EQ(columns.size(), 4) << out[i].toStdString();
+        EXPECT_EQ(columns[0], l.Key());
+        EXPECT_EQ(columns[1], l.Title());
+        EXPECT_TRUE(columns[2].startsWith(QStringLiteral("%1 from %2-%3")
+                                              .arg(l.MainBalls())
+                                              .arg(l.MainLower())
+                                              .arg(l.MainUpper())))
+            << columns[2].toStdString();
+        EXPECT_EQ(columns[3], l.OddsOverall());
+        EXPECT_EQ(out[i].indexOf(l.Title()), out[1].indexOf(vexa::objUKLotto->Title()))
+            << "columns line up";
+    }
+    EXPECT_TRUE(out[2].contains(QStringLiteral("5 from 1-50 + 2 from 1-9"))) << "EuroMillions";
+}
+
+TEST(Odds, TextShowsTextsAndEveryTier)
+{
+    for (const Lotto* l : {vexa::objEuroMillions, vexa::objLouisiana, vexa::objPlay4}) {
+        SCOPED_TRACE(l->Key().toStdString());
+        const Result run = pick({QStringLiteral("--odds"), l->Key()});
+        EXPECT_EQ(run.exitCode, 0);
+        QStringList out = lines(run.out);
+        ASSERT_GE(out.size(), 4);
+        EXPECT_EQ(out.takeFirst(), l->Title());
+        if (!l->Description().isEmpty()) {
+            EXPECT_EQ(out.takeFirst(), l->Description());
+        }
+        EXPECT_EQ(out.takeFirst(), l->Rules());
+        EXPECT_EQ(out.takeFirst(), QString());
+        out.removeFirst(); // column headings
+        int n = 1;
+        for (; !l->Match(n).isEmpty(); ++n) {
+            ASSERT_FALSE(out.isEmpty());
+            const QString row = out.takeFirst();
+            EXPECT_TRUE(row.contains(QStringLiteral("%1  %2 ").arg(n).arg(l->Match(n))))
+                << row.toStdString();
+            EXPECT_TRUE(row.endsWith(QStringLiteral("  ") + l->Odds(n))) << row.toStdString();
+        }
+        ASSERT_EQ(out.size(), 1);
+        EXPECT_TRUE(out[0].endsWith(QStringLiteral("  ") + l->OddsOverall()));
+    }
+}
+
+TEST(Odds, JsonIsTheLotteryObjectOfTheList)
+{
+    const Result run =
+        pick({QStringLiteral("--odds"), QStringLiteral("play4"), QStringLiteral("--json")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QJsonObject object = parseJson(run.out).object();
+    expectLotteryObject(object, *vexa::objPlay4, 10);
+    const QJsonArray list =
+        parseJson(pick({QStringLiteral("--list"), QStringLiteral("--json")}).out).array();
+    EXPECT_EQ(object, list[9].toObject());
+}
+
+TEST(Options, VersionAndHelp)
+{
+    const Result version = pick({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("vexa-pick " VEXA_VERSION "\n"));
+
+    const Result help = pick({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, QByteArray());
+    for (const char* option : {"--tickets", "--json", "--list", "--odds", "--version", "KEY"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+}
+
+struct BadUse {
+    const char* name;
+    QStringList arguments;
+    const char* mentions;
+};
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const BadUse& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UsageErrors : public ::testing::TestWithParam<BadUse>
+{
+};
+
+TEST_P(UsageErrors, ExplainInOneLineAndPrintNothing)
+{
+    const Result run = pick(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_TRUE(run.err.startsWith("vexa-pick: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith('\n'));
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().mentions)) << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadArguments, UsageErrors,
+    ::testing::Values(
+        BadUse{"UnknownKey", {QStringLiteral("nosuch")}, "\"nosuch\" (see vexa-pick --list)"},
+        BadUse{"UnknownKeyAfterAGoodOne",
+               {QStringLiteral("powerball"), QStringLiteral("nosuch")},
+               "\"nosuch\""},
+        BadUse{"UnknownOddsKey", {QStringLiteral("--odds"), QStringLiteral("nosuch")}, "--list"},
+        BadUse{"NoTickets", {QStringLiteral("-n"), QStringLiteral("0")}, "\"0\""},
+        BadUse{"NegativeTickets", {QStringLiteral("-n"), QStringLiteral("-1")}, "\"-1\""},
+        BadUse{"TooManyTickets",
+               {QStringLiteral("--tickets"), QStringLiteral("10000001")},
+               "\"10000001\""},
+        BadUse{"TicketsNotANumber", {QStringLiteral("-n"), QStringLiteral("abc")}, "\"abc\""},
+        BadUse{"TicketsWithSign", {QStringLiteral("-n"), QStringLiteral("+5")}, "\"+5\""},
+        BadUse{"TicketsEmpty", {QStringLiteral("--tickets=")}, "\"\""},
+        BadUse{"TicketsWithoutValue", {QStringLiteral("-n")}, "--help"},
+        BadUse{"UnknownOption", {QStringLiteral("--frobnicate")}, "frobnicate"},
+        BadUse{"ListAndOdds",
+               {QStringLiteral("--list"), QStringLiteral("--odds"), QStringLiteral("powerball")},
+               "--list"},
+        BadUse{"TicketsWithList",
+               {QStringLiteral("--list"), QStringLiteral("-n"), QStringLiteral("2")},
+               "--tickets"},
+        BadUse{"OddsWithTwoKeys",
+               {QStringLiteral("--odds"), QStringLiteral("powerball"), QStringLiteral("play4")},
+               "\"play4\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Output, AFailedWriteIsReported)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "needs /dev/full";
+    const Result run =
+        pick({QStringLiteral("-n"), QStringLiteral("100000"), QStringLiteral("--json")},
+             QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("vexa-pick: cannot write the output")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+}
+
+struct Escape {
+    const char* name;
+    const char* text;
+    const char* json;
+};
+
+// Test output names the case instead of dumping its bytes.
+void PrintTo(const Escape& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class JsonStrings : public ::testing::TestWithParam<Escape>
+{
+};
+
+TEST_P(JsonStrings, AreEscapedAndReadBackUnchanged)
+{
+    std::string json;
+    vexa::cli::OutputStream::appendJsonString(json, GetParam().text);
+    EXPECT_EQ(json, GetParam().json);
+    const QJsonDocument doc =
+        parseJson(QByteArray("[") + QByteArray::fromStdString(json) + QByteArray("]"));
+    EXPECT_EQ(doc.array().at(0).toString(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonStrings,
+    ::testing::Values(Escape{"Plain", "1 in 13,983,816", "\"1 in 13,983,816\""},
+                      Escape{"Empty", "", "\"\""},
+                      Escape{"Apostrophes", "1 'Hot' number", "\"1 'Hot' number\""},
+                      Escape{"Quote", "say \"hi\"", "\"say \\\"hi\\\"\""},
+                      Escape{"Backslash", "a\\b", "\"a\\\\b\""},
+                      Escape{"LineBreaksAndTab", "a\nb\r\tc", "\"a\\nb\\r\\tc\""},
+                      Escape{"ControlCharacters", "\x01\x1f\b\f", "\"\\u0001\\u001f\\b\\f\""},
+                      Escape{"Utf8PassesThrough", "\xc2\xa3 5 \xe2\x82\xac",
+                             "\"\xc2\xa3 5 \xe2\x82\xac\""},
+                      Escape{"Slash", "Front/Mid/Back", "\"Front/Mid/Back\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    vexa::InitLotteries(); // the catalogue the output is checked against
+    return RUN_ALL_TESTS();
+}
