@@ -2,12 +2,21 @@
 """Draws the 31 lottery panel pictures (378 x 54 px) into this folder.
 
 Each panel shows the lottery's emblem, country and name on a coloured block at the left;
-the rest, where the numbers stand (from x = 88.7), is left plain. Run it again after a
-change here: python3 assets/panels/make_panels.py
+the rest, where the numbers stand (from x = 88.7), is left plain. The lettering is turned
+into outlines here, so the pictures look the same whatever fonts a machine has and need no
+font to draw. Run it again after a change here (Debian: python3-fonttools, fonts-dejavu-core):
+
+    /usr/bin/python3 assets/panels/make_panels.py
 """
 import colorsys
 import math
 import os
+
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
+
+BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 W, H = 378, 54
 BLOCK = 86  # the coloured block ends before the first number at 1330 twips (88.7 px)
@@ -46,6 +55,36 @@ PANELS = [
     ("picWashington", "USA", ["Washington", "Lotto"], "WA", "mountain", 160),
     ("picWisconsin", "USA", ["Wisconsin", "Megabucks"], "WI", "octagon", 260),
 ]
+
+
+class Lettering:
+    """Text set in one font, as SVG path data."""
+
+    def __init__(self, font_file):
+        self.font = TTFont(font_file)
+        self.glyphs = self.font.getGlyphSet()
+        self.cmap = self.font.getBestCmap()
+        self.advances = self.font["hmtx"]
+        self.em = self.font["head"].unitsPerEm
+
+    def width(self, text, size, spacing=0.0):
+        units = sum(self.advances[self.cmap[ord(c)]][0] for c in text)
+        return units * size / self.em + spacing * (len(text) - 1)
+
+    def path(self, text, x, y, size, anchor="start", spacing=0.0):
+        """Outlines of `text` with its baseline starting at (x, y), or centred on x."""
+        if anchor == "middle":
+            x -= self.width(text, size, spacing) / 2
+        scale = size / self.em
+        pen = SVGPathPen(self.glyphs, ntos=lambda v: ("%.2f" % v).rstrip("0").rstrip("."))
+        for c in text:
+            name = self.cmap[ord(c)]
+            self.glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, x, y)))
+            x += self.advances[name][0] * scale + spacing
+        return pen.getCommands()
+
+
+BOLD = None  # set up in main()
 
 
 def hsl(h, s, l):
@@ -109,13 +148,13 @@ def badge(shape, cx, cy, r, fill, stroke):
 
 
 def name_lines(lines):
-    """SVG text for the name: one line centred in the block's lower part, or two."""
+    """The name: one line in the block's lower part, or two, as large as fits."""
     out = []
-    longest = max(len(s) for s in lines)
-    size = min(10.5, 78.0 / (0.74 * longest))
+    widest = max(BOLD.width(line, 1.0) for line in lines)
+    size = min(10.5, 76.0 / widest)
     baselines = [43.5] if len(lines) == 1 else [37.5, 49.0]
     for text, y in zip(lines, baselines):
-        out.append('<text x="6" y="%g" font-size="%.1f">%s</text>' % (y, size, text))
+        out.append('<path d="%s"/>' % BOLD.path(text, 6, y, size))
     return "\n    ".join(out)
 
 
@@ -143,9 +182,9 @@ def panel_svg(picture, country, lines, monogram, shape, hue):
   <path d="M5.5,0.5 H{BLOCK} V{H - 0.5} H5.5 A5,5 0 0 1 0.5,{H - 5.5} V5.5 A5,5 0 0 1 5.5,0.5 z" fill="url(#block)"/>
   <path d="M{BLOCK},0.5 V{H - 0.5}" stroke="{gold}" stroke-width="1.2" opacity="0.8"/>
   {badge(shape, 15, 14, 9.5, gold, dark)}
-  <text x="15" y="{14 + mono_size * 0.36:.2f}" font-family="DejaVu Sans, Verdana, sans-serif" font-weight="bold" font-size="{mono_size}" fill="{dark}" text-anchor="middle">{monogram}</text>
-  <text x="30" y="17.5" font-family="DejaVu Sans, Verdana, sans-serif" font-weight="bold" font-size="7" letter-spacing="0.8" fill="#ffffff" fill-opacity="0.75">{country.upper()}</text>
-  <g font-family="DejaVu Sans, Verdana, sans-serif" font-weight="bold" fill="#ffffff">
+  <path fill="{dark}" d="{BOLD.path(monogram, 15, 14 + mono_size * 0.36, mono_size, anchor="middle")}"/>
+  <path fill="#ffffff" fill-opacity="0.75" d="{BOLD.path(country.upper(), 30, 17.5, 7, spacing=0.8)}"/>
+  <g fill="#ffffff">
     {name_lines(lines)}
   </g>
 </svg>
@@ -153,6 +192,8 @@ def panel_svg(picture, country, lines, monogram, shape, hue):
 
 
 def main():
+    global BOLD
+    BOLD = Lettering(BOLD_FONT)
     here = os.path.dirname(os.path.abspath(__file__))
     for picture, country, lines, monogram, shape, hue in PANELS:
         with open(os.path.join(here, picture + ".svg"), "w", encoding="utf-8") as f:
