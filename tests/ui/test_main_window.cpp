@@ -51,6 +51,7 @@ private Q_SLOTS:
     void panelToolTips_data();
     void panelToolTips();
     void everyControlHasAnAccessibleName();
+    void panelsPaintTheirWholeArea();
 
 private:
     MainWindowUnderTest m_main;
@@ -388,6 +389,31 @@ void MainWindowTest::everyControlHasAnAccessibleName()
     }
     for (const Lotto* lotto : colLotteries)
         QCOMPARE(AccessibleName(m_main.panel(*lotto)), lotto->Name());
+}
+
+void MainWindowTest::panelsPaintTheirWholeArea()
+{
+    // A panel paints every pixel itself, nothing behind it: its rounded corners must show
+    // the window's colour, never what was left in the buffer.
+    QVERIFY(m_main.open(vexa::test::ShippedSettings()));
+    m_main.control<QPushButton>(QStringLiteral("cmdGenerate"))->click();
+    frmVavozOzivi* window = m_main.window();
+    const QImage shot = window->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const QColor background = window->palette().color(QPalette::Window);
+    for (const Lotto* lotto : colLotteries) {
+        const LotteryPanel* panel = m_main.panel(*lotto);
+        if (!panel->isVisible())
+            continue;
+        const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        for (const QPoint corner :
+             {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+            QCOMPARE(shot.pixelColor((QPointF(corner) * ratio).toPoint()), background);
+        }
+        // Inside: the artwork, not the window's colour.
+        QVERIFY(shot.pixelColor((QPointF(area.topLeft() + QPoint(20, 40)) * ratio).toPoint()) !=
+                background);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

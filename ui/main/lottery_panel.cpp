@@ -93,7 +93,7 @@ void LotteryPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     painter.drawPixmap(
-        0, 0, m_artwork.pixmap(QStringLiteral(":/panels/%1.svg").arg(objectName()), size(), ratio));
+        0, 0, m_artwork.pixmap(m_picture, size(), ratio, palette().color(backgroundRole())));
     const QSize ball(BallDiameter, BallDiameter);
     for (const BallLabel* label : m_labels) {
         const QString& picture = label->isHidden()  ? EmptyBallPicture
