@@ -99,13 +99,13 @@ def main():
     def row(name):
         t = statistics.median(times[name]) * 1000
         m = statistics.median(memory[name]) / 1024
+        print("  %-12s %8.1f ms (fastest %5.1f)   peak %6.1f MiB"
+              % (name, t, min(times[name]) * 1000, m))
         return t, m
 
+    print("start to first paint, median of %d runs each" % args.runs)
     vexa_ms, vexa_mib = row("vexa")
     bare_ms, bare_mib = row("bare")
-    print("start to first paint, median of %d runs each" % args.runs)
-    print("  %-12s %8.1f ms   peak %6.1f MiB" % ("vexa", vexa_ms, vexa_mib))
-    print("  %-12s %8.1f ms   peak %6.1f MiB" % ("bare window", bare_ms, bare_mib))
     time_ratio = vexa_ms / bare_ms
     memory_ratio = vexa_mib / bare_mib
     print("  ratio        %8.2fx (goal <= %.1fx)   %6.2fx (goal <= %.1fx)"
