@@ -67,6 +67,8 @@ def main():
     parser.add_argument("build", help="the build folder (with bin/vexa and bin/bare_window)")
     parser.add_argument("--runs", type=int, default=20, help="measured runs of each program")
     parser.add_argument("--warmup", type=int, default=3, help="unmeasured runs of each first")
+    parser.add_argument("--autolaunch", action="store_true",
+                        help="without a session bus, let each program launch one")
     args = parser.parse_args()
 
     programs = {"vexa": os.path.join(args.build, "bin", "vexa"),
@@ -77,6 +79,11 @@ def main():
 
     env = dict(os.environ, QT_LOGGING_RULES="vexa.startup.info=true")
     env.pop("QT_QPA_PLATFORM", None)
+    if not env.get("DBUS_SESSION_BUS_ADDRESS") and not args.autolaunch:
+        # A desktop session has its bus. Without one, libdbus starts a bus for every process
+        # that asks (dbus-launch), some 20 ms that no desktop user pays; a program with
+        # accessible controls asks before its first paint, the bare window does not.
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/vexa-bench-no-bus"
     server = None
     if not env.get("DISPLAY") and not env.get("WAYLAND_DISPLAY"):
         server, env["DISPLAY"] = start_xvfb()
