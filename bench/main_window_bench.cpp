@@ -71,6 +71,17 @@ private Q_SLOTS:
         }
     }
 
+    // Placing the 31 panels from the settings file, as at start and after the options.
+    void applyPanelLayout()
+    {
+        vexa::frmVavozOzivi window(
+            vexa::SettingsStore(QStringLiteral(VEXA_SHIPPED_INI), QString()));
+        QBENCHMARK
+        {
+            window.ApplyPanelLayout();
+        }
+    }
+
     void startUpWindow()
     {
         // Building the window: catalogue, messages, controls, settings read, first layout.
