@@ -19,8 +19,7 @@ struct PrizeTier {
 
 // Written where a lottery's description is its name followed by a full stop; the
 // catalogue composes it from the name read back from the lottery.
-struct NameFollowedByFullStopMarker {
-};
+struct NameFollowedByFullStopMarker {};
 inline constexpr NameFollowedByFullStopMarker NameFollowedByFullStop{};
 
 struct DescriptionText {

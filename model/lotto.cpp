@@ -25,9 +25,8 @@ QString Lotto::DrawLimitsError() const
         return fail(QStringLiteral("negative main bound"));
     const int mainWidth = int(m_mainUpper) - int(m_mainLower) + 1;
     if (mainWidth < 1 || (!m_mainDuplicate && mainWidth < MainSlots))
-        return fail(QStringLiteral("main range %1 to %2 is too small")
-                        .arg(m_mainLower)
-                        .arg(m_mainUpper));
+        return fail(
+            QStringLiteral("main range %1 to %2 is too small").arg(m_mainLower).arg(m_mainUpper));
     if (m_extraBalls > 0) {
         if (m_extraLower < 0 || m_extraUpper < 0)
             return fail(QStringLiteral("negative extra bound"));
@@ -44,9 +43,9 @@ bool Lotto::IsDrawable() const
     const bool main = m_mainBalls >= 1 && m_mainBalls <= MainSlots && m_mainLower >= 0 &&
                       m_mainUpper >= m_mainLower &&
                       (m_mainDuplicate || int(m_mainUpper) - int(m_mainLower) + 1 >= MainSlots);
-    const bool extra = m_extraBalls == 0 ||
-                       (m_extraBalls > 0 && m_extraBalls <= ExtraSlots && m_extraLower >= 0 &&
-                        int(m_extraUpper) - int(m_extraLower) + 1 >= ExtraSlots);
+    const bool extra =
+        m_extraBalls == 0 || (m_extraBalls > 0 && m_extraBalls <= ExtraSlots && m_extraLower >= 0 &&
+                              int(m_extraUpper) - int(m_extraLower) + 1 >= ExtraSlots);
     return main && extra;
 }
 

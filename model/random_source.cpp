@@ -23,8 +23,7 @@ std::uint64_t systemClockTicks()
     if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0)
         return std::uint64_t(now.tv_sec) * 1000000000u + std::uint64_t(now.tv_nsec);
 #endif
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 // SplitMix64 finaliser: spreads a clock reading over all 64 bits before it is mixed in.

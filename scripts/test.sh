@@ -3,32 +3,43 @@
 #   1. the normal build and all its tests (core, command line, windows offscreen);
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the INI reader and writer under libFuzzer for a minute (FUZZ_SECONDS to change).
-set -euo pipefail
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh || exit 1
 
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 jobs=$(nproc 2>/dev/null || echo 2)
 status=0
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
 echo "== build and test"
-bash scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs") || status=1
+bash scripts/build.sh build || exit 1
+(cd build && ctest --output-on-failure -j "$jobs") | tee "$logs/plain.log" || status=1
 
 echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+bash scripts/build.sh build-asan -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug || exit 1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-asan && ctest --output-on-failure -j "$jobs") || status=1
+(cd build-asan && ctest --output-on-failure -j "$jobs") | tee "$logs/asan.log" || status=1
 
 if [ -f scripts/fuzz.sh ]; then
   echo "== fuzz the INI reader and writer"
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" || status=1
 fi
 
-if [ "$status" -ne 0 ]; then
-  echo "tests FAILED" >&2
-fi
+# One closing line over both test runs.
+passed=0 failed=0
+for log in "$logs"/*.log; do
+  line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1) || true
+  [ -n "$line" ] || { status=1; continue; }
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+done
+[ "$failed" -eq 0 ] || status=1
+echo "ctest: $passed passed, $failed failed"
 exit "$status"

@@ -20,11 +20,9 @@
 // lines, unknown sections, line endings, a byte-order mark). Names and values cross the
 // boundary as UTF-8.
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 
 // A settings file is a few kilobytes. A file above this size is not one of ours: it reads
 // as if absent and a write to it is refused, so a stray huge file costs neither the memory
@@ -250,8 +248,7 @@ bool isAscii(QByteArrayView text)
 struct Name {
     explicit Name(const QString& name)
         : text(trimBlanks(QStringView(name)).toString()), utf8(text.toUtf8()), ascii(isAscii(utf8))
-    {
-    }
+    {}
     QString text;
     QByteArray utf8;
     bool ascii;
@@ -533,8 +530,7 @@ IniWriteResult detail::WriteINI(const QString& section, const QString& key, cons
 // ---------------------------------------------------------------------------------------
 // Conversions
 
-namespace
-{
+namespace {
 
 // The longest leading decimal number of a text: optional blanks, an optional sign, digits
 // with an optional fraction (at least one digit in all), an optional exponent.

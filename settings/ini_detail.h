@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <QString>
 
-namespace vexa::detail
-{
+namespace vexa::detail {
 
 // How long a write waits for another writer of the same file before giving up.
 inline constexpr int DefaultIniLockTimeoutMs = 5000;

@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace vexa
-{
+namespace vexa {
 
 SettingsStore SettingsStore::forApplication()
 {
@@ -21,8 +20,7 @@ SettingsStore SettingsStore::forApplication()
 
 SettingsStore::SettingsStore(const QString& shippedFile, const QString& userFile)
     : m_shipped(shippedFile), m_user(userFile)
-{
-}
+{}
 
 QString SettingsStore::readPath() const
 {

@@ -118,8 +118,7 @@ void PrintTo(const TextPick& c, std::ostream* os)
 }
 
 class QuickPickText : public ::testing::TestWithParam<TextPick>
-{
-};
+{};
 
 TEST_P(QuickPickText, PrintsOneLineForTheNamedLottery)
 {
@@ -351,8 +350,7 @@ void PrintTo(const BadUse& c, std::ostream* os)
 }
 
 class UsageErrors : public ::testing::TestWithParam<BadUse>
-{
-};
+{};
 
 TEST_P(UsageErrors, ExplainInOneLineAndPrintNothing)
 {
@@ -419,8 +417,7 @@ void PrintTo(const Escape& c, std::ostream* os)
 }
 
 class JsonStrings : public ::testing::TestWithParam<Escape>
-{
-};
+{};
 
 TEST_P(JsonStrings, AreEscapedAndReadBackUnchanged)
 {

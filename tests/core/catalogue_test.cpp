@@ -169,8 +169,7 @@ void PrintTo(const Text& c, std::ostream* os)
 }
 
 class CatalogueText : public Catalogue, public ::testing::WithParamInterface<Text>
-{
-};
+{};
 
 TEST_P(CatalogueText, ReadsExactly)
 {
@@ -308,8 +307,7 @@ void PrintTo(const Game& c, std::ostream* os)
 }
 
 class CatalogueDraw : public Catalogue, public ::testing::WithParamInterface<Game>
-{
-};
+{};
 
 TEST_P(CatalogueDraw, KeepsToTheGameShape)
 {

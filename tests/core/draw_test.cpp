@@ -193,9 +193,9 @@ TEST_F(DrawTest, SameShapeInTheSameInstantGivesDifferentTickets)
 {
     // The clock stands still: a generator that restarted on every reseed would hand both
     // lotteries the same numbers.
-    for (const Shape& s : {Shape{"a", 6, 1, 49, 0, 0, 0, true, false},
-                           Shape{"b", 5, 1, 50, 2, 1, 9, true, false},
-                           Shape{"c", 4, 0, 9, 0, 0, 0, false, true}}) {
+    for (const Shape& s :
+         {Shape{"a", 6, 1, 49, 0, 0, 0, true, false}, Shape{"b", 5, 1, 50, 2, 1, 9, true, false},
+          Shape{"c", 4, 0, 9, 0, 0, 0, false, true}}) {
         Lotto one = makeLotto(s), two = makeLotto(s);
         int same = 0;
         for (int draw = 0; draw < 50; ++draw) {
@@ -216,8 +216,7 @@ struct BadShape {
 };
 
 class RefusedShapes : public FixedClock, public ::testing::WithParamInterface<BadShape>
-{
-};
+{};
 
 TEST_P(RefusedShapes, AreRejectedBeforeDrawing)
 {

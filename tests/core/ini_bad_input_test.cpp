@@ -12,10 +12,8 @@
 #include <sys/stat.h>
 #endif
 
-namespace vexa
-{
-namespace
-{
+namespace vexa {
+namespace {
 
 using test::fileBytes;
 using test::IniFileTest;

@@ -7,10 +7,8 @@
 #include <limits>
 #include <optional>
 
-namespace vexa
-{
-namespace
-{
+namespace vexa {
+namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
@@ -28,8 +26,7 @@ void PrintTo(const ConversionCase& c, std::ostream* out)
 }
 
 class ConversionTest : public ::testing::TestWithParam<ConversionCase>
-{
-};
+{};
 
 TEST_P(ConversionTest, TruthValue)
 {

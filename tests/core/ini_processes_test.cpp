@@ -7,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace vexa
-{
-namespace
-{
+namespace vexa {
+namespace {
 
 using test::fileBytes;
 using test::IniFileTest;

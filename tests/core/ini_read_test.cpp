@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace vexa
-{
-namespace
-{
+namespace vexa {
+namespace {
 
 using test::IniFileTest;
 
@@ -26,8 +24,7 @@ void PrintTo(const ReadCase& c, std::ostream* out)
 }
 
 class ReadINITest : public IniFileTest, public ::testing::WithParamInterface<ReadCase>
-{
-};
+{};
 
 TEST_P(ReadINITest, ReadsAsTheProfileFunctionsDo)
 {

@@ -32,8 +32,7 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 }
 QT_END_NAMESPACE
 
-namespace vexa::test
-{
+namespace vexa::test {
 
 inline QByteArray fileBytes(const QString& path)
 {

@@ -10,10 +10,8 @@
 
 #include <optional>
 
-namespace vexa
-{
-namespace
-{
+namespace vexa {
+namespace {
 
 using test::fileBytes;
 using test::IniFileTest;
@@ -33,8 +31,7 @@ void PrintTo(const WriteCase& c, std::ostream* out)
 }
 
 class WriteINITest : public IniFileTest, public ::testing::WithParamInterface<WriteCase>
-{
-};
+{};
 
 TEST_P(WriteINITest, ChangesOnlyWhatItMust)
 {

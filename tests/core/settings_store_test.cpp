@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace vexa
-{
-namespace
-{
+namespace vexa {
+namespace {
 
 using test::fileBytes;
 

@@ -20,8 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 void check(bool condition, const char* what)
 {

@@ -1,0 +1,154 @@
+#pragma once
+// Shared by the tests of the odds window, the league table and the options dialog.
+
+#include "catalogue/catalogue.h"
+#include "settings/ini.h"
+#include "settings/settings_store.h"
+#include "shell/message_box.h"
+#include "shell/open_url.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace vexa::test
+{
+
+// A settings file from tests/data/dialogs, copied to a folder of its own and used in place,
+// as the program uses the file beside it.
+class SettingsFixture
+{
+public:
+    explicit SettingsFixture(const QString& name)
+    {
+        m_path = m_dir.filePath(QStringLiteral("VXA.ini"));
+        const QString source = QStringLiteral(VEXA_TEST_DATA_DIR "/dialogs/") + name;
+        if (!QFile::copy(source, m_path))
+            qFatal("cannot copy the fixture %s", qPrintable(source));
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    SettingsStore store() const { return SettingsStore(m_path, userPath()); }
+    QString path() const { return m_path; }
+    // Where the per-user copy goes when the file itself cannot be written.
+    QString userPath() const { return m_dir.filePath(QStringLiteral("user/VXA.ini")); }
+
+    // Makes the file read-only and puts a file where the per-user folder would go, so that
+    // no write can succeed. The file still reads as before.
+    void makeUnwritable()
+    {
+        QFile blocker(m_dir.filePath(QStringLiteral("user")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ReadGroup));
+    }
+
+    QByteArray bytes() const
+    {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString value(const QString& section, const QString& key) const
+    {
+        return ReadINI(section, key, m_path);
+    }
+    // Changes one value before a window opens; an empty text leaves the file alone.
+    void set(const QString& section, const QString& key, const QString& text)
+    {
+        if (!text.isNull())
+            QVERIFY(WriteINI(section, key, text, m_path));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Collects what the windows would have shown in message boxes.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        MessageBox::setHandlerForTesting(
+            [this](const QString&, const QString& text, MessageBox::Icon) { texts << text; });
+    }
+    ~MessageRecorder() { MessageBox::setHandlerForTesting({}); }
+    QStringList texts;
+};
+
+// Collects what the windows hand to the desktop to open.
+class UrlRecorder
+{
+public:
+    UrlRecorder()
+    {
+        setUrlOpenerForTesting([this](const QUrl& url) {
+            urls << url;
+            return true;
+        });
+    }
+    ~UrlRecorder() { setUrlOpenerForTesting({}); }
+    QList<QUrl> urls;
+};
+
+// While it lives, no file of more than a few bytes can be written, as on a full disk.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+#ifdef Q_OS_UNIX
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit tiny = m_saved;
+        tiny.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+#endif
+    }
+    ~FullDisk()
+    {
+#ifdef Q_OS_UNIX
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+#endif
+    }
+    static bool supported()
+    {
+#ifdef Q_OS_UNIX
+        return true;
+#else
+        return false;
+#endif
+    }
+
+private:
+#ifdef Q_OS_UNIX
+    rlimit m_saved{};
+#endif
+};
+
+// Every window a test opened is gone when it ends.
+inline void VerifyNoWindowsLeft()
+{
+    QApplication::processEvents();
+    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
+}
+
+// Finds a control by name, failing the test when it is missing.
+template <typename T> T* Control(const QWidget* window, const QString& name)
+{
+    T* control = window->findChild<T*>(name);
+    if (!control)
+        qWarning("no control named %s", qPrintable(name));
+    return control;
+}
+
+} // namespace vexa::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+
+namespace vexa
+{
+
+// The place a text takes in a list kept in case-insensitive alphabetical order: after every
+// entry that sorts before it or equal to it.
+template <typename TextAt> int SortedPlace(int count, TextAt textAt, const QString& text)
+{
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (QString::compare(textAt(middle), text, Qt::CaseInsensitive) <= 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// A drop-down list that keeps its entries in case-insensitive alphabetical order. Adding an
+// entry neither selects it nor counts as a change of selection.
+class SortedComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void addSorted(const QString& text);
+};
+
+// A list box that keeps its entries in case-insensitive alphabetical order. Adding an entry
+// leaves the selection as it was.
+class SortedListWidget : public QListWidget
+{
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    void addSorted(const QString& text);
+};
+
+} // namespace vexa

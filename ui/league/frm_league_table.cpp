@@ -1,0 +1,251 @@
+#include "ui/league/frm_league_table.h"
+
+#include "catalogue/catalogue.h"
+#include "settings/ini.h"
+#include "shell/open_url.h"
+#include "ui/common/dialog_support.h"
+#include "ui/common/twips_layout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace vexa
+{
+
+namespace
+{
+
+// Client area, in twips.
+constexpr int ClientWidth = 5850;
+constexpr int ClientHeight = 4785;
+constexpr int OddsColumnWidth = 1530;
+
+enum SortBy { ByOdds = 0, ByLottery = 1 };
+
+// The syndicate's own row, always the first under the header.
+const QString SyndicateOdds = QStringLiteral("1 in 4");
+
+} // namespace
+
+const frmLeagueTable::Order& frmLeagueTable::OddsOrder()
+{
+    static const Order order{
+        "indiana",     "fantasy5",     "dailyplay",  "megamoney",    "hotlotto",      "thunderball",
+        "missouri",    "megabucks",    "superlotto", "euromillions", "oregon",        "louisiana",
+        "pick",        "bc49",         "illinois",   "colorado",     "massachusetts", "powerball",
+        "connecticut", "megamillions", "newyork",    "michigan",     "649",           "newjersey",
+        "quebec",      "washington",   "wisconsin",  "uklotto",      "floridalotto",  "texaslotto",
+        "play4"};
+    return order;
+}
+
+const frmLeagueTable::Order& frmLeagueTable::LotteryOrder()
+{
+    static const Order order{"649",          "bc49",       "quebec",      "euromillions",
+                             "dailyplay",    "uklotto",    "thunderball", "pick",
+                             "superlotto",   "colorado",   "connecticut", "fantasy5",
+                             "floridalotto", "megamoney",  "play4",       "hotlotto",
+                             "illinois",     "indiana",    "louisiana",   "massachusetts",
+                             "megamillions", "michigan",   "missouri",    "newjersey",
+                             "newyork",      "oregon",     "powerball",   "texaslotto",
+                             "megabucks",    "washington", "wisconsin"};
+    return order;
+}
+
+frmLeagueTable::frmLeagueTable(const SettingsStore& store, QWidget* parent)
+    : QDialog(parent), m_store(store)
+{
+    SetUpFixedDialog(this, tr("League Table"));
+    setObjectName(QStringLiteral("frmLeagueTable"));
+
+    TwipsLayout layout;
+    createTable(layout);
+    createButtons(layout);
+    createChoices(layout);
+    layout.apply(this, ClientWidth, ClientHeight);
+    grdTable->setColumnWidth(1, layout.x(OddsColumnWidth));
+    // The keyboard goes through the table and its choices before the buttons.
+    setTabOrder(grdTable, optSortBy[ByLottery]);
+    setTabOrder(optSortBy[ByLottery], optSortBy[ByOdds]);
+    setTabOrder(optSortBy[ByOdds], chkViewAll);
+    setTabOrder(chkViewAll, cmdOK);
+
+    Form_Load();
+}
+
+frmLeagueTable::~frmLeagueTable() = default;
+
+void frmLeagueTable::createTable(TwipsLayout& layout)
+{
+    layout.place(
+        NewLabel(this, QStringLiteral("lblTitle"), tr("Lottery League Table"), DialogFont()), 120,
+        240, 2175, 255, TwipsLayout::Fit::Text);
+
+    grdTable = new QTableWidget(0, 2, this);
+    grdTable->setObjectName(QStringLiteral("grdTable"));
+    grdTable->setHorizontalHeaderLabels({tr("Lottery"), tr("Overall Odds")});
+    grdTable->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grdTable->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    grdTable->horizontalHeader()->setSectionsClickable(false);
+    grdTable->horizontalHeader()->setHighlightSections(false);
+    // The title column takes what the odds column and a scroll bar leave.
+    grdTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    grdTable->verticalHeader()->hide();
+    grdTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdTable->verticalHeader()->setDefaultSectionSize(grdTable->fontMetrics().height() + 5);
+    grdTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdTable->setAlternatingRowColors(true);
+    grdTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdTable->setWordWrap(false);
+    layout.place(grdTable, 120, 480, 4125, 3855);
+    // Room for the widest title beside the odds column and a scroll bar.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTable);
+    layout.require(4125 - OddsColumnWidth,
+                   WidestLotteryTitle(DialogFont()) + scrollBar + 2 * grdTable->frameWidth() + 12);
+}
+
+void frmLeagueTable::createButtons(TwipsLayout& layout)
+{
+    const auto button = [&](const char* name, const QString& text, int top) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        layout.place(b, 4440, top, 1215, 375, TwipsLayout::Fit::Text);
+        return b;
+    };
+    cmdOK = button("cmdOK", tr("OK"), 480);
+    cmdOK->setDefault(true);
+    cmdCancel = button("cmdCancel", tr("Cancel"), 960);
+    cmdHelp = button("cmdHelp", tr("&Help"), 1680);
+    connect(cmdOK, &QPushButton::clicked, this, &frmLeagueTable::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmLeagueTable::cmdHelp_Click);
+
+    layout.place(NewCompanyLink(this), 3840, 4440, 1770, 195, TwipsLayout::Fit::Text);
+}
+
+void frmLeagueTable::createChoices(TwipsLayout& layout)
+{
+    auto* frame = new QGroupBox(tr("Sort By..."), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    layout.place(frame, 4440, 2520, 1215, 1815);
+
+    optSortBy[ByLottery] = new QRadioButton(tr("Lottery"), frame);
+    optSortBy[ByLottery]->setObjectName(QStringLiteral("optSortBy_1"));
+    layout.place(optSortBy[ByLottery], 120, 480, 855, 255, TwipsLayout::Fit::Text);
+    optSortBy[ByOdds] = new QRadioButton(tr("Odds"), frame);
+    optSortBy[ByOdds]->setObjectName(QStringLiteral("optSortBy_0"));
+    layout.place(optSortBy[ByOdds], 120, 840, 735, 255, TwipsLayout::Fit::Text);
+    for (int index : {ByOdds, ByLottery}) {
+        // toggled, unlike clicked, also reports a choice the window makes.
+        connect(optSortBy[index], &QRadioButton::toggled, this, [this, index](bool on) {
+            if (on)
+                optSortBy_Click(index);
+        });
+    }
+
+    chkViewAll = new QCheckBox(tr("Include ALL Lotteries"), this);
+    chkViewAll->setObjectName(QStringLiteral("chkViewAll"));
+    layout.place(chkViewAll, 120, 4440, 1935, 255, TwipsLayout::Fit::Text);
+    connect(chkViewAll, &QCheckBox::toggled, this, &frmLeagueTable::chkViewAll_Click);
+}
+
+void frmLeagueTable::Form_Load()
+{
+    bViewAll = ToTruthValue(m_store.read(ini::SectionOdds, ini::KeyViewAll)).value_or(false);
+    // Ticking the box fills the table through its handler.
+    chkViewAll->setChecked(bViewAll);
+
+    // A missing or unreadable order reads as 0, and so does any number the window never
+    // writes: the table then opens in the odds order rather than with no order at all.
+    // Neither option is selected yet, so selecting one always runs its click handler, which
+    // fills the table in that order; filling once more here would only repeat it.
+    const double sortBy = ToLeadingNumber(m_store.read(ini::SectionLeague, ini::KeySortBy));
+    optSortBy[sortBy == 1.0 ? ByLottery : ByOdds]->setChecked(true);
+}
+
+void frmLeagueTable::FillTableByOdds()
+{
+    FillTable(OddsOrder());
+}
+
+void frmLeagueTable::FillTableByLottery()
+{
+    FillTable(LotteryOrder());
+}
+
+void frmLeagueTable::FillTable(const Order& order)
+{
+    grdTable->setRowCount(0);
+    AppendRow(SyndicateEntry, SyndicateOdds);
+    for (const char* key : order) {
+        if (const Lotto* lottery = FindLotteryByKey(QLatin1String(key)))
+            AddTableRow(*lottery);
+    }
+}
+
+void frmLeagueTable::AddTableRow(const Lotto& lottery)
+{
+    // A value that is not a number counts as not played, as in the odds window.
+    const int played = ToWholeNumber(m_store.read(ini::SectionVisible, lottery.Key())).value_or(0);
+    if (played != 0 || bViewAll)
+        AppendRow(lottery.Title(), lottery.OddsOverall());
+}
+
+void frmLeagueTable::AppendRow(const QString& title, const QString& odds)
+{
+    const int row = grdTable->rowCount();
+    grdTable->insertRow(row);
+    grdTable->setItem(row, 0, new QTableWidgetItem(title));
+    auto* oddsItem = new QTableWidgetItem(odds);
+    oddsItem->setTextAlignment(Qt::AlignCenter);
+    grdTable->setItem(row, 1, oddsItem);
+}
+
+void frmLeagueTable::chkViewAll_Click(bool ticked)
+{
+    bViewAll = ticked;
+    if (optSortBy[ByOdds]->isChecked())
+        FillTableByOdds();
+    else
+        FillTableByLottery();
+}
+
+void frmLeagueTable::optSortBy_Click(int index)
+{
+    if (index == ByOdds)
+        FillTableByOdds();
+    else
+        FillTableByLottery();
+}
+
+void frmLeagueTable::cmdOK_Click()
+{
+    const auto digit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    if (SaveSettings(
+            this, m_store,
+            {{ini::SectionOdds, ini::KeyViewAll, digit(chkViewAll->isChecked())},
+             {ini::SectionLeague, ini::KeySortBy, digit(!optSortBy[ByOdds]->isChecked())}}))
+        accept();
+}
+
+void frmLeagueTable::cmdHelp_Click()
+{
+    OpenURL(QStringLiteral("league.html"), 1);
+}
+
+void frmLeagueTable::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    CentreOnScreen(this);
+}
+
+} // namespace vexa
