@@ -1,33 +1,34 @@
-// The yardstick for start-up: a bare Qt window program that does what the start of Vexa does
-// with nothing in it. A frameless window the size of the splash shows at once; two seconds
-// later a plain window titled "Vexa" replaces it. It logs the same milestones under the same
-// category, so bench/startup_bench.py reads both programs alike.
+// The yardstick for the start-up benchmark: a bare Qt program that starts the way Vexa does,
+// with nothing in its windows. A frameless window of the splash's size shows at once; two
+// seconds later a plain window of the main window's size replaces it. It reports the same
+// milestones under the same logging category, and does nothing else.
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
+namespace {
 
 Q_LOGGING_CATEGORY(lcStartup, "vexa.startup", QtWarningMsg)
 
-namespace {
-
-// A window that logs its first paint.
-class Window : public QWidget
+// A window that reports its first painted frame.
+class BareWindow : public QWidget
 {
 public:
-    Window(const char* milestone, Qt::WindowFlags flags)
+    BareWindow(const char* milestone, Qt::WindowFlags flags)
         : QWidget(nullptr, flags), m_milestone(milestone)
     {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_milestone) {
-            qCInfo(lcStartup, "%s", m_milestone);
-            m_milestone = nullptr;
-        }
+        if (!m_milestone)
+            return;
+        const char* milestone = m_milestone;
+        m_milestone = nullptr;
+        QMetaObject::invokeMethod(
+            this, [milestone] { qCInfo(lcStartup, "%s", milestone); }, Qt::QueuedConnection);
     }
 
 private:
@@ -39,18 +40,18 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    auto* splash = new Window("splash painted", Qt::SplashScreen | Qt::FramelessWindowHint);
+    auto* splash = new BareWindow("splash painted", Qt::SplashScreen | Qt::FramelessWindowHint);
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->resize(368, 174);
+    splash->setFixedSize(368, 174);
     splash->show();
 
-    Window mainWindow("first paint", Qt::Window);
-    mainWindow.setWindowTitle(QStringLiteral("Vexa"));
-    mainWindow.resize(594, 367);
-    QTimer::singleShot(2000, &mainWindow, [&] {
+    BareWindow window("first paint", Qt::Window);
+    window.setWindowTitle(QStringLiteral("Vexa"));
+    window.setFixedSize(594, 386);
+    QTimer::singleShot(2000, Qt::PreciseTimer, &window, [&window, splash] {
         qCInfo(lcStartup, "hand-over");
-        mainWindow.show();
         qCInfo(lcStartup, "main window loaded");
+        window.show();
         splash->close();
     });
     return QApplication::exec();

@@ -11,7 +11,8 @@
 #include <numeric>
 #include <random>
 
-namespace {
+namespace
+{
 
 void ThinkLuckyDraw(benchmark::State& state)
 {

@@ -474,11 +474,25 @@ IniWriteResult WriteINI(const QString& section, const QString& key, const QStrin
     return detail::WriteINI(section, key, value, file, {});
 }
 
+IniWriteResult WriteINI(const QList<IniEntry>& entries, const QString& file)
+{
+    return detail::WriteINI(entries, file, {});
+}
+
 IniWriteResult detail::WriteINI(const QString& section, const QString& key, const QString& value,
                                 const QString& file, const IniWriteOptions& options)
 {
-    if (const QString problem = invalidInput(section, key, value); !problem.isEmpty())
-        return failure(file, problem);
+    return detail::WriteINI(QList<IniEntry>{{section, key, value}}, file, options);
+}
+
+IniWriteResult detail::WriteINI(const QList<IniEntry>& entries, const QString& file,
+                                const IniWriteOptions& options)
+{
+    for (const IniEntry& entry : entries) {
+        if (const QString problem = invalidInput(entry.section, entry.key, entry.value);
+            !problem.isEmpty())
+            return failure(file, problem);
+    }
     const QFileInfo target(file);
     if (!QFileInfo(target.absolutePath()).isDir())
         return failure(file, QStringLiteral("the folder \"%1\" does not exist")
@@ -507,17 +521,20 @@ IniWriteResult detail::WriteINI(const QString& section, const QString& key, cons
                                .arg(QDir::toNativeSeparators(options.seedFile), current.error));
     }
 
-    const QByteArrayView data(current.bytes);
-    const Edit edit = planEdit(data, Name(section), Name(key), value.toUtf8());
+    // Each entry is applied to the result of the ones before it, as separate writes would.
+    QByteArray data = std::move(current.bytes);
+    for (const IniEntry& entry : entries) {
+        const Edit edit =
+            planEdit(data, Name(entry.section), Name(entry.key), entry.value.toUtf8());
+        data.replace(edit.cutBegin, edit.cutEnd - edit.cutBegin, edit.insert);
+    }
 
     // QSaveFile writes beside the file and renames over it on commit: a crash or a full
     // disk leaves the old file or the new one, never a torn one.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return failure(file, out.errorString());
-    const bool written = writeAll(out, data.first(edit.cutBegin)) && writeAll(out, edit.insert) &&
-                         writeAll(out, data.sliced(edit.cutEnd));
-    if (!written) {
+    if (!writeAll(out, data)) {
         const QString reason = out.errorString();
         out.cancelWriting();
         return failure(file, reason);

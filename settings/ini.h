@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,17 @@ QString ReadINI(const QString& section, const QString& key, const QString& file)
 // running copies of the program never lose each other's keys.
 IniWriteResult WriteINI(const QString& section, const QString& key, const QString& value,
                         const QString& file);
+
+// One key to store, for writing several at once.
+struct IniEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Stores every entry, in order, in one replace of the file under one lock: either all of
+// them are saved or, on failure, none is and the file stays as it was.
+IniWriteResult WriteINI(const QList<IniEntry>& entries, const QString& file);
 
 // The three ways a stored text is read as a value.
 // Truth value: a number is true when not zero; the words True and False (any case) count.

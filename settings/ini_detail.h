@@ -25,5 +25,7 @@ bool isWritableFile(const QFileInfo& file);
 // WriteINI with its knobs exposed; WriteINI itself uses the defaults.
 IniWriteResult WriteINI(const QString& section, const QString& key, const QString& value,
                         const QString& file, const IniWriteOptions& options);
+IniWriteResult WriteINI(const QList<IniEntry>& entries, const QString& file,
+                        const IniWriteOptions& options);
 
 } // namespace vexa::detail

@@ -42,8 +42,13 @@ QString SettingsStore::read(const QString& section, const QString& key) const
 IniWriteResult SettingsStore::write(const QString& section, const QString& key,
                                     const QString& value) const
 {
+    return write(QList<IniEntry>{{section, key, value}});
+}
+
+IniWriteResult SettingsStore::write(const QList<IniEntry>& entries) const
+{
     if (shippedIsWritable())
-        return WriteINI(section, key, value, m_shipped);
+        return WriteINI(entries, m_shipped);
     if (m_user.isEmpty())
         return {false, QStringLiteral("Could not save the settings: \"%1\" cannot be written "
                                       "and there is no per-user settings folder.")
@@ -59,7 +64,7 @@ IniWriteResult SettingsStore::write(const QString& section, const QString& key,
     // and in the same atomic replace as the change itself.
     detail::IniWriteOptions options;
     options.seedFile = m_shipped;
-    return detail::WriteINI(section, key, value, m_user, options);
+    return detail::WriteINI(entries, m_user, options);
 }
 
 bool SettingsStore::shippedIsWritable() const

@@ -37,6 +37,8 @@ public:
 
     QString read(const QString& section, const QString& key) const;
     IniWriteResult write(const QString& section, const QString& key, const QString& value) const;
+    // Several keys in one replace of the file: all are saved, or none.
+    IniWriteResult write(const QList<IniEntry>& entries) const;
 
 private:
     bool shippedIsWritable() const;

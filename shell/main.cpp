@@ -1,7 +1,54 @@
+#include "ui/main/frm_vavoz_ozivi.h"
+
 #include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+// On a Unix desktop Qt needs an X11 or Wayland display; without one it would abort with a
+// message about platform plugins. Say plainly what is missing instead.
+bool DisplayAvailable(int argc, char* argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    }
+    return false;
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return true;
+#endif
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (!DisplayAvailable(argc, argv)) {
+        std::fputs("vexa: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                   "set); start it from a desktop session, or under xvfb-run\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Vexa"));
+    QApplication::setOrganizationName(QStringLiteral("Vexa Software"));
+
+    vexa::frmVavozOzivi window;
+    QApplication::setWindowIcon(window.windowIcon());
+    window.show();
+    return QApplication::exec();
 }

@@ -92,7 +92,11 @@ class DesktopSession:
         self.display = ":" + number
         env["DISPLAY"] = self.display
 
-        if self.accessibility:
+        if not self.accessibility:
+            # No session bus, as on a desktop that has none; without this libdbus would
+            # launch one for every program that asks.
+            env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/vexa-no-session-bus"
+        else:
             need("dbus-daemon")
             read_end, write_end = os.pipe()
             bus = subprocess.Popen(

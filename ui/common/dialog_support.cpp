@@ -19,8 +19,7 @@
 
 #include <algorithm>
 
-namespace vexa
-{
+namespace vexa {
 
 QFont DialogFont()
 {
@@ -128,10 +127,8 @@ QPixmap SvgPicture(const QString& resource, QSize size, const QWidget* onWidget)
 
 bool SaveSettings(QWidget* window, const SettingsStore& store, const QList<SettingValue>& values)
 {
-    for (const SettingValue& v : values) {
-        const IniWriteResult result = store.write(v.section, v.key, v.value);
-        if (result)
-            continue;
+    const IniWriteResult result = store.write(values);
+    if (!result) {
         QString reason = result.errorString;
         const QString path = QDir::toNativeSeparators(store.writePath());
         if (!reason.contains(path))

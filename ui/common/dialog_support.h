@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ini.h"
+
 #include <QFont>
 #include <QList>
 #include <QPixmap>
@@ -9,8 +11,7 @@ class QDialog;
 class QLabel;
 class QWidget;
 
-namespace vexa
-{
+namespace vexa {
 
 class SettingsStore;
 
@@ -41,14 +42,11 @@ int WidestLotteryTitle(const QFont& font);
 QPixmap SvgPicture(const QString& resource, QSize size, const QWidget* onWidget = nullptr);
 
 // One value a window saves on OK.
-struct SettingValue {
-    QString section;
-    QString key;
-    QString value;
-};
+using SettingValue = IniEntry;
 
-// Writes the values in order. The first one that cannot be written stops the rest; the user
-// is told once, with the file and the reason, and false comes back so the window stays open.
+// Writes all the values in one replace of the settings file: all are saved, or none. When
+// they cannot be, the user is told once, with the file and the reason, and false comes back
+// so the window stays open.
 bool SaveSettings(QWidget* window, const SettingsStore& store, const QList<SettingValue>& values);
 
 } // namespace vexa

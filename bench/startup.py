@@ -1,22 +1,27 @@
 #!/usr/bin/python3
-"""Start-up and peak memory of Vexa against a bare Qt window program, in the same run.
+"""Start-up of Vexa, splash included, against a bare Qt program that starts the same way.
 
-usage: bench/startup_bench.py BUILD_DIR [RUNS]
-BUILD_DIR is a build configured with -DVEXA_BUILD_BENCH=ON (it holds bin/vexa and
-bin/bare_window). Each program runs RUNS times (default 7), alternating, on one private Xvfb
-display, and is closed through its window once its main window has painted.
+Vexa opens on its splash window and, two seconds later, loads and shows the main window.
+bench/bare_window.cpp does the same with empty windows. Both report milestones on the
+"vexa.startup" logging category, stamped with the monotonic clock, and are measured alike:
 
-Milestones are read from the "vexa.startup" log, stamped with the monotonic clock:
-  splash      process start -> the splash painted
-  hand-over   the splash's timer fires -> the main window loaded and painted
-  peak memory the largest resident set of the process (getrusage of the child)
-Goal: Vexa within 1.5x of the bare program on each.
+  splash      process start -> the splash's first painted frame
+  hand-over   the splash's timer fires -> the main window's first painted frame
+              (Vexa builds the whole main window inside it)
+  peak memory the largest resident set of the process over the whole run (getrusage)
+
+The programs alternate on one private Xvfb display, after a warm-up run each, and are closed
+through their main window's close box once it has painted.
+Goal: Vexa at most 1.5 times the bare program on each measure.
+
+    cmake -S . -B build -G Ninja -DVEXA_BUILD_BENCH=ON && ninja -C build vexa bare_window
+    /usr/bin/python3 bench/startup.py build            # --runs 15 for more runs
 """
 
+import argparse
 import os
 import re
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
@@ -27,6 +32,7 @@ from desktop_session import DesktopSession, fail, wait_for  # noqa: E402
 
 GOAL = 1.5
 PATTERN = "%{time boot} %{category}: %{message}"
+MILESTONES = ("splash painted", "hand-over", "first paint")
 
 
 def run_once(session, program, work):
@@ -56,7 +62,9 @@ def run_once(session, program, work):
     _, status, usage = os.wait4(process.pid, 0)
     process.returncode = os.waitstatus_to_exitcode(status)
     session.processes.remove(process)
-    for needed in ("splash painted", "hand-over", "first paint"):
+    if process.returncode != 0:
+        fail(f"{program} ended with {process.returncode}")
+    for needed in MILESTONES:
         if needed not in found:
             fail(f"{program} logged no '{needed}' milestone: {found}")
     return {
@@ -67,10 +75,11 @@ def run_once(session, program, work):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        fail(__doc__)
-    build = os.path.abspath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) == 3 else 7
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="the build folder (with bin/vexa and bin/bare_window)")
+    parser.add_argument("--runs", type=int, default=7, help="measured runs of each program")
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
     programs = {"vexa": os.path.join(build, "bin", "vexa"),
                 "bare": os.path.join(build, "bin", "bare_window")}
     for program in programs.values():
@@ -79,23 +88,24 @@ def main():
 
     results = {name: [] for name in programs}
     with tempfile.TemporaryDirectory(prefix="vexa-bench-") as work, DesktopSession() as session:
-        for name, program in programs.items():  # one warm-up run each: page cache, fonts
-            run_once(session, program, work)
-        for _ in range(runs):
-            for name, program in programs.items():
-                results[name].append(run_once(session, program, work))
+        for turn in range(1 + args.runs):
+            order = ["vexa", "bare"] if turn % 2 == 0 else ["bare", "vexa"]
+            for name in order:
+                result = run_once(session, programs[name], work)
+                if turn > 0:  # the first turn warms the caches
+                    results[name].append(result)
 
     units = {"splash": "ms", "hand-over": "ms", "peak memory": "MiB"}
-    print(f"median of {runs} runs each       vexa       bare      ratio   goal <= {GOAL}x")
-    worst = 0.0
+    print(f"median of {args.runs} runs each   vexa      bare     ratio   goal <= {GOAL}x")
+    met = True
     for measure, unit in units.items():
         vexa = statistics.median(r[measure] for r in results["vexa"])
         bare = statistics.median(r[measure] for r in results["bare"])
         ratio = vexa / bare if bare else float("inf")
-        worst = max(worst, ratio)
-        print(f"{measure + ' (' + unit + ')':28} {vexa:8.1f}   {bare:8.1f}   {ratio:6.2f}x   "
+        met &= ratio <= GOAL
+        print(f"{measure + ' (' + unit + ')':22} {vexa:8.1f}  {bare:8.1f}   {ratio:5.2f}x   "
               f"{'met' if ratio <= GOAL else 'MISSED'}")
-    return 0
+    return 0 if met else 1
 
 
 if __name__ == "__main__":

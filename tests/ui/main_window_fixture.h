@@ -1,0 +1,103 @@
+#pragma once
+
+// Shared by the main window's tests: opens the window on a copy of a settings file, finds
+// its controls, and checks that nothing is left open afterwards.
+
+#include "catalogue/catalogue.h"
+#include "settings/settings_store.h"
+#include "ui/main/frm_vavoz_ozivi.h"
+#include "ui/main/lottery_panel.h"
+#include "ui/main/panel_table.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace vexa::test
+{
+
+inline QString MainFixture(const char* name)
+{
+    return QStringLiteral(VEXA_TEST_DATA_DIR "/main/") + QString::fromLatin1(name);
+}
+
+inline QString ShippedSettings()
+{
+    return QStringLiteral(VEXA_SHIPPED_INI);
+}
+
+// The main window on its own copy of a settings file.
+class MainWindowUnderTest
+{
+public:
+    // Returns false (after a failed QVERIFY) when the window could not be opened.
+    bool open(const QString& settingsFile)
+    {
+        if (!m_dir.isValid())
+            return false;
+        m_settingsPath = m_dir.filePath(QStringLiteral("VXA.ini"));
+        QFile::remove(m_settingsPath);
+        if (!QFile::copy(settingsFile, m_settingsPath))
+            return false;
+        QFile::setPermissions(m_settingsPath, QFile::ReadOwner | QFile::WriteOwner);
+        m_window = std::make_unique<frmVavozOzivi>(
+            SettingsStore(m_settingsPath, m_dir.filePath(QStringLiteral("user/VXA.ini"))));
+        m_window->show();
+        return QTest::qWaitForWindowExposed(m_window.get());
+    }
+
+    void close() { m_window.reset(); }
+
+    frmVavozOzivi* window() const { return m_window.get(); }
+    QString settingsPath() const { return m_settingsPath; }
+
+    template <typename T = QWidget> T* control(const QString& name) const
+    {
+        return m_window->findChild<T*>(name);
+    }
+
+    LotteryPanel* panel(const Lotto& lotto) const { return control<LotteryPanel>(lotto.Picture()); }
+
+    // A lottery's ball labels, index 0 first.
+    QList<BallLabel*> balls(const Lotto& lotto) const
+    {
+        const LotteryPanel* owner = panel(lotto);
+        if (!owner)
+            return {};
+        QList<BallLabel*> labels = owner->findChildren<BallLabel*>();
+        std::sort(labels.begin(), labels.end(),
+                  [](const BallLabel* a, const BallLabel* b) { return a->index() < b->index(); });
+        return labels;
+    }
+
+    // Every number of every lottery but `except` as it stands, "-" for a hidden one.
+    QStringList numbers(const Lotto* except = nullptr) const
+    {
+        QStringList all;
+        for (const Lotto* lotto : colLotteries) {
+            if (lotto == except)
+                continue;
+            for (const BallLabel* label : balls(*lotto))
+                all << (label->isHidden() ? QStringLiteral("-") : label->text());
+        }
+        return all;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_settingsPath;
+    std::unique_ptr<frmVavozOzivi> m_window;
+};
+
+// Windows on screen other than those being deleted.
+inline int VisibleTopLevels()
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    return int(std::count_if(all.begin(), all.end(), [](QWidget* w) { return w->isVisible(); }));
+}
+
+} // namespace vexa::test

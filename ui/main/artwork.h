@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class QSvgRenderer;
+
+namespace vexa
+{
+
+// The window's pictures, drawn from the SVG files compiled into the program. Each file is
+// read when it is first needed and drawn at most once for each size; later calls hand back
+// the same pixmap.
+class ArtworkCache
+{
+public:
+    // The picture at `path` (a resource such as ":/panels/picLotto.svg") drawn to fill
+    // `size` device-independent pixels at the given device pixel ratio, over `background`.
+    // A null pixmap when the file is missing or not a picture.
+    QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio,
+                   QColor background = Qt::transparent);
+
+    ArtworkCache();
+    ~ArtworkCache();
+    ArtworkCache(const ArtworkCache&) = delete;
+    ArtworkCache& operator=(const ArtworkCache&) = delete;
+
+private:
+    struct Key {
+        QString path;
+        QSize size;
+        qreal ratio;
+        QRgb background;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed)
+    {
+        return qHashMulti(seed, key.path, key.size.width(), key.size.height(), key.ratio,
+                          key.background);
+    }
+
+    QHash<Key, QPixmap> m_pixmaps;
+    // Each file, read once.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> m_pictures;
+};
+
+} // namespace vexa

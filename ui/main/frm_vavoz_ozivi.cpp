@@ -1,0 +1,545 @@
+#include "ui/main/frm_vavoz_ozivi.h"
+
+#include "catalogue/catalogue.h"
+#include "model/random_source.h"
+#include "shell/open_url.h"
+#include "ui/main/clickable_label.h"
+#include "ui/main/lottery_panel.h"
+#include "ui/main/panel_table.h"
+#include "ui/main/promo_table.h"
+#include "ui/main/startup_log.h"
+#include "ui/main/twips.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QUrl>
+
+#include <utility>
+
+namespace vexa
+{
+
+namespace
+{
+
+// Client area of the window, in twips.
+constexpr int ClientWidth = 8910;
+constexpr int ClientHeight = 5505;
+
+// The pictures of the "Did you know..." box, numbered 1 to 5 by the message table.
+constexpr std::array<const char*, 5> imgList{
+    ":/promo/promo1.svg", ":/promo/promo2.svg", ":/promo/promo3.svg",
+    ":/promo/promo4.svg", ":/promo/promo5.svg",
+};
+// The pictures stand at the top of the box, above the longest message.
+constexpr QSize PromoPictureSize(159, 74);
+
+const QString ProgramIconPicture = QStringLiteral(":/icon/vexa.svg");
+const QString InternetHint = QStringLiteral("Internet connection required...");
+
+QRect FromTwips(int left, int top, int width, int height)
+{
+    return QRect(vexa::FromTwips(left), vexa::FromTwips(top), vexa::FromTwips(width),
+                 vexa::FromTwips(height));
+}
+
+QFont SizedFont(const QFont& base, qreal points, bool bold = false)
+{
+    QFont font = base;
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Text as a label shows it: "&&" is one ampersand, a lone "&" only marks an access key.
+QString WithoutMnemonics(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&')
+            shown += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == u'&')
+            shown += text[++i];
+    }
+    return shown;
+}
+
+// Makes room for a label's text where the desktop's font is wider than the layout allows:
+// the label grows away from the side its text is aligned to, stays inside its container,
+// and wraps onto more lines only when even that is not enough.
+void FitLabelToText(QLabel* label)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    QRect box = label->geometry();
+    if (needed <= box.width())
+        return;
+    const int grow = needed - box.width();
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        box.setLeft(box.left() - grow);
+    else if (horizontal & Qt::AlignHCenter)
+        box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else
+        box.setRight(box.right() + grow);
+
+    const QRect bounds = label->parentWidget()->rect().adjusted(4, 0, -4, 0);
+    if (box.left() < bounds.left())
+        box.moveLeft(bounds.left());
+    if (box.right() > bounds.right())
+        box.moveRight(bounds.right());
+    box = box.intersected(bounds);
+    if (box.width() < needed) {
+        label->setWordWrap(true);
+        box.setHeight(qMax(box.height(), label->heightForWidth(box.width())));
+    }
+    label->setGeometry(box);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setGeometry(twips);
+    return label;
+}
+
+// A blue, underlined text that opens a page when clicked.
+ClickableLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    auto* label = new ClickableLabel(parent);
+    label->setText(text);
+    label->setGeometry(geometry);
+    QFont font = SizedFont(label->font(), 8.25);
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Link));
+    label->setPalette(colours);
+    return label;
+}
+
+} // namespace
+
+frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
+    : QMainWindow(parent), m_settings(std::move(settings))
+{
+    setObjectName(QStringLiteral("frmVavozOzivi"));
+    setWindowTitle(QStringLiteral("Vexa"));
+    // A fixed frame with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(m_artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0));
+    setWindowIcon(icon);
+
+    InitLotteries();
+    InitPromos();
+    createControls();
+    createMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    InitMainWindow();
+    qCInfo(lcStartup, "main window loaded");
+}
+
+frmVavozOzivi::~frmVavozOzivi() = default;
+
+void frmVavozOzivi::createControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(vexa::FromTwips(ClientWidth), vexa::FromTwips(ClientHeight));
+    // The layout was drawn for an 8.25 point font.
+    client->setFont(SizedFont(font(), 8.25));
+    setCentralWidget(client);
+
+    fraResults = new QGroupBox(QStringLiteral("Your Lotto Numbers"), client);
+    fraResults->setObjectName(QStringLiteral("fraResults"));
+    fraResults->setGeometry(FromTwips(120, 120, 5895, 4695));
+
+    lblOptions = MakeLabel(
+        fraResults,
+        QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu."),
+        FromTwips(120, 720, 5655, 195), Qt::AlignHCenter);
+    lblOptions->setObjectName(QStringLiteral("lblOptions"));
+    FitLabelToText(lblOptions);
+
+    createPanels();
+    createPromoBox(client);
+
+    cmdGenerate = new QPushButton(QStringLiteral("Think Lucky"), client);
+    cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
+    cmdGenerate->setGeometry(FromTwips(6120, 4920, 2655, 495));
+    cmdGenerate->setFont(SizedFont(client->font(), 12, true));
+    cmdGenerate->setDefault(true);
+    cmdGenerate->setAutoDefault(true);
+    connect(cmdGenerate, &QPushButton::clicked, this, &frmVavozOzivi::ThinkLucky);
+
+    lblThinkLucky = MakeLabel(
+        client, QStringLiteral("You really can win a lottery cash prize every week - for FREE"),
+        FromTwips(840, 4920, 5055, 255), Qt::AlignRight);
+    lblThinkLucky->setObjectName(QStringLiteral("lblThinkLucky"));
+    FitLabelToText(lblThinkLucky);
+
+    // The company link follows "To find out how, just visit..." on the same line; the
+    // lead-in ends where the link begins.
+    lblCompany = MakeLinkLabel(client, QUrl(LinkAddress(Link::GuestEntry)).host(),
+                               FromTwips(3840, 5160, 2010, 195));
+    lblCompany->setObjectName(QStringLiteral("lblCompany"));
+    lblCompany->setAccessibleDescription(QStringLiteral("Opens the r-Ederovo guest page"));
+    FitLabelToText(lblCompany);
+    connect(lblCompany, &ClickableLabel::clicked, this,
+            [] { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+
+    Label1 = MakeLabel(client, QStringLiteral("To find out how, just visit..."),
+                       QRect(vexa::FromTwips(1320), vexa::FromTwips(5160),
+                             lblCompany->x() - vexa::FromTwips(1320) - 3, vexa::FromTwips(255)),
+                       Qt::AlignRight);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    FitLabelToText(Label1);
+
+    cmdGenerate->setFocus();
+}
+
+void frmVavozOzivi::createPanels()
+{
+    for (std::size_t i = 0; i < PanelTable.size(); ++i) {
+        const PanelSpec& spec = PanelTable[i];
+        auto* panel = new LotteryPanel(spec, m_artwork, fraResults);
+        m_panels[i] = panel;
+        if (const Lotto* lotto = *spec.lottery) {
+            panel->setToolTip(lotto->Name());
+            panel->setAccessibleName(lotto->Name());
+        }
+        panel->setAccessibleDescription(
+            QStringLiteral("Click for new numbers; right-click for the Lottery menu"));
+        connect(panel, &LotteryPanel::released, this, [this, &spec](Qt::MouseButton button) {
+            if (Lotto* lotto = *spec.lottery)
+                PanelClicked(*lotto, button);
+        });
+        connect(panel, &LotteryPanel::hovered, panel, [panel, &spec] {
+            if (const Lotto* lotto = *spec.lottery)
+                panel->setToolTip(lotto->Name());
+        });
+    }
+}
+
+void frmVavozOzivi::createPromoBox(QWidget* client)
+{
+    fraDYK = new QGroupBox(QStringLiteral("Did you know..."), client);
+    fraDYK->setObjectName(QStringLiteral("fraDYK"));
+    fraDYK->setGeometry(FromTwips(6120, 120, 2655, 4695));
+
+    // The message box is white whatever the desktop's colours, with black text.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+
+    picDYK = new ClickableLabel(fraDYK);
+    picDYK->setObjectName(QStringLiteral("picDYK"));
+    picDYK->setGeometry(FromTwips(120, 360, 2385, 3735));
+    picDYK->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    picDYK->setAutoFillBackground(true);
+    picDYK->setPalette(paper);
+    picDYK->setToolTip(InternetHint);
+    picDYK->setAccessibleName(QStringLiteral("Message picture"));
+    picDYK->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
+
+    lblDYK = new ClickableLabel(picDYK);
+    lblDYK->setObjectName(QStringLiteral("lblDYK"));
+    lblDYK->setGeometry(FromTwips(120, 0, 2175, 3660));
+    lblDYK->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    lblDYK->setWordWrap(true);
+    // White like the picture box it lies on, which paints the white for both.
+    lblDYK->setPalette(paper);
+    lblDYK->setFont(SizedFont(client->font(), 9.75));
+    lblDYK->setToolTip(InternetHint);
+    lblDYK->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
+
+    lblMoreInfo =
+        MakeLinkLabel(fraDYK, QStringLiteral("More info..."), FromTwips(120, 4320, 855, 255));
+    lblMoreInfo->setObjectName(QStringLiteral("lblMoreInfo"));
+    lblMoreInfo->setToolTip(InternetHint);
+    lblMoreInfo->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
+    FitLabelToText(lblMoreInfo);
+
+    for (ClickableLabel* link : {picDYK, lblDYK, lblMoreInfo})
+        connect(link, &ClickableLabel::clicked, this, &frmVavozOzivi::openPromoLink);
+
+    cmdPrevious = new QPushButton(QStringLiteral("<<"), fraDYK);
+    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
+    cmdPrevious->setGeometry(FromTwips(1680, 4200, 375, 375));
+    cmdPrevious->setAccessibleName(QStringLiteral("Previous message"));
+    cmdPrevious->setAutoDefault(true);
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { ShowPromo(2); });
+
+    cmdNext = new QPushButton(QStringLiteral(">>"), fraDYK);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setGeometry(FromTwips(2160, 4200, 375, 375));
+    cmdNext->setAccessibleName(QStringLiteral("Next message"));
+    cmdNext->setAutoDefault(true);
+    connect(cmdNext, &QPushButton::clicked, this, [this] { ShowPromo(1); });
+}
+
+void frmVavozOzivi::createMenus()
+{
+    const auto addMenu = [this](const char* name, const QString& caption) {
+        QMenu* menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                                auto command) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, command);
+        return item;
+    };
+
+    QMenu* mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
+    addItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), [this] { endProgram(); });
+
+    mnuLottery = addMenu("mnuLottery", QStringLiteral("&Lottery"));
+    addItem(mnuLottery, "mnuOdds", QStringLiteral("&Odds of Winning..."),
+            [this] { openOddsWindow(); });
+    addItem(mnuLottery, "mnuLeagueTable", QStringLiteral("&League Table..."),
+            [this] { openLeagueTable(); });
+
+    QMenu* mnuTools = addMenu("mnuTools", QStringLiteral("&Tools"));
+    addItem(mnuTools, "mnuOptions", QStringLiteral("&Options..."), [this] { openOptions(); });
+
+    QMenu* mnuFree = addMenu("mnuFree", QStringLiteral("F&ree"));
+    addItem(mnuFree, "mnuWin", QStringLiteral("\"Win every week...\""),
+            [] { OpenURL(LinkAddress(Link::WinEveryWeek), 1); });
+
+    QMenu* mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
+    addItem(mnuHelp, "mnuContents", QStringLiteral("&Contents..."),
+            [] { OpenURL(QStringLiteral("welcome.html"), 1); });
+    mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
+    addItem(mnuHelp, "mnuAbout", QStringLiteral("&About..."), [this] { openAbout(); });
+}
+
+void frmVavozOzivi::InitPromos()
+{
+    intPromoFirst = 1;
+    intPromoLast = PromoCount;
+    strPromoText.assign(intPromoLast + 1, QString());
+    strPromoLink.assign(intPromoLast + 1, QString());
+    intPromoPicture.assign(intPromoLast + 1, 0);
+    for (int i = intPromoFirst; i <= intPromoLast; ++i) {
+        const PromoSpec& promo = PromoTable[i - 1];
+        strPromoText[i] = QString::fromUtf16(promo.text);
+        strPromoLink[i] = LinkAddress(promo.link);
+        intPromoPicture[i] = qint16(promo.picture);
+    }
+}
+
+void frmVavozOzivi::InitMainWindow()
+{
+    ShowPromo(0);
+    ShowAllBalls(false);
+    ApplyPanelLayout();
+}
+
+QWidget* frmVavozOzivi::FindControl(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+void frmVavozOzivi::ApplyPanelVisibility(const Lotto& lotto)
+{
+    QWidget* panel = FindControl(lotto.Picture());
+    if (!panel)
+        return;
+    // A value that is not a truth value (missing, empty, a word) leaves the lottery unplayed.
+    panel->setVisible(
+        ToTruthValue(m_settings.read(ini::SectionVisible, lotto.Key())).value_or(false));
+}
+
+void frmVavozOzivi::ApplyPanelSlot(const Lotto& lotto)
+{
+    QWidget* panel = FindControl(lotto.Picture());
+    if (!panel)
+        return;
+    const double slot = ToLeadingNumber(m_settings.read(ini::SectionOrder, lotto.Key()));
+    for (int s = 0; s < panel::SlotCount; ++s) {
+        if (slot == s)
+            panel->move(panel->x(), vexa::FromTwips(panel::SlotTops[s]));
+    }
+}
+
+void frmVavozOzivi::ApplyPanelLayout()
+{
+    for (const Lotto* lotto : colLotteries)
+        ApplyPanelVisibility(*lotto);
+    for (const Lotto* lotto : colLotteries)
+        ApplyPanelSlot(*lotto);
+}
+
+LotteryPanel* frmVavozOzivi::panelOf(const Lotto& lotto) const
+{
+    for (LotteryPanel* panel : m_panels) {
+        const Lotto* own = *panel->spec().lottery;
+        if (own && own->Name() == lotto.Name())
+            return panel;
+    }
+    return nullptr;
+}
+
+void frmVavozOzivi::ShowLotteryBalls(const Lotto& lotto, bool visible)
+{
+    if (LotteryPanel* panel = panelOf(lotto)) {
+        for (BallLabel* label : panel->labels())
+            label->setVisible(visible);
+    }
+}
+
+void frmVavozOzivi::ShowAllBalls(bool visible)
+{
+    for (const Lotto* lotto : colLotteries)
+        ShowLotteryBalls(*lotto, visible);
+}
+
+void frmVavozOzivi::ReleaseAllBalls()
+{
+    for (Lotto* lotto : colLotteries)
+        lotto->ReleaseBalls();
+}
+
+void frmVavozOzivi::DisplayLotteryBalls(const Lotto& lotto)
+{
+    LotteryPanel* panel = panelOf(lotto);
+    if (!panel)
+        return;
+    // The numbers come from the catalogue's own object for this lottery.
+    const Lotto& drawn = **panel->spec().lottery;
+    const int mainCount = drawn.MainBalls();
+    for (BallLabel* label : panel->labels()) {
+        const int i = label->index();
+        label->setNumber(i < mainCount ? drawn.MainBall(i + 1)
+                                       : drawn.ExtraBall(i - mainCount + 1));
+    }
+}
+
+void frmVavozOzivi::PanelClicked(Lotto& lotto, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton) {
+        lotto.ReleaseBalls();
+        DisplayLotteryBalls(lotto);
+        ShowLotteryBalls(lotto, true);
+        return;
+    }
+    // The odds window, opened from this menu, starts on the clicked lottery.
+    strSelectedLottery = lotto.Title();
+    mnuLottery->exec(QCursor::pos());
+    strSelectedLottery = SyndicateEntry;
+}
+
+void frmVavozOzivi::ThinkLucky()
+{
+    ShowAllBalls(false);
+    ShowPromo(0);
+    ReleaseAllBalls();
+    for (const Lotto* lotto : colLotteries)
+        DisplayLotteryBalls(*lotto);
+    ShowAllBalls(true);
+}
+
+void frmVavozOzivi::ShowPromo(qint16 mode)
+{
+    switch (mode) {
+    case 0:
+        intPromoIndex = RandomInRange(intPromoFirst, intPromoLast);
+        break;
+    case 1:
+        if (++intPromoIndex > intPromoLast)
+            intPromoIndex = intPromoFirst;
+        break;
+    case 2:
+        if (--intPromoIndex < intPromoFirst)
+            intPromoIndex = intPromoLast;
+        break;
+    default:
+        break;
+    }
+    if (intPromoIndex < intPromoFirst || intPromoIndex > intPromoLast)
+        return;
+
+    const qint16 i = intPromoIndex;
+    picDYK->setPixmap(m_artwork.pixmap(QString::fromLatin1(imgList[intPromoPicture[i] - 1]),
+                                       PromoPictureSize, devicePixelRatioF()));
+    // Longer messages start higher, five twips for every character.
+    const int top = 2100 - 5 * int(strPromoText[i].size());
+    lblDYK->move(lblDYK->x(), vexa::FromTwips(top));
+    const QString shown = WithoutMnemonics(strPromoText[i]);
+    lblDYK->setText(shown);
+    lblDYK->setAccessibleName(shown);
+}
+
+void frmVavozOzivi::openPromoLink()
+{
+    OpenURL(strPromoLink[intPromoIndex], 1);
+}
+
+void frmVavozOzivi::openOddsWindow() {}
+
+void frmVavozOzivi::openLeagueTable() {}
+
+void frmVavozOzivi::openOptions()
+{
+    ApplyPanelLayout();
+}
+
+void frmVavozOzivi::openAbout() {}
+
+void frmVavozOzivi::endProgram()
+{
+    // Every event loop ends, a modal one included, and the program with them.
+    QCoreApplication::exit(0);
+}
+
+void frmVavozOzivi::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses "Think Lucky" unless a button with the focus took it first.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        cmdGenerate->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmVavozOzivi::showEvent(QShowEvent* event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* here = screen())
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                            here->availableGeometry()));
+    }
+    QMainWindow::showEvent(event);
+}
+
+void frmVavozOzivi::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        // Reported once the whole first frame, children included, is on the screen.
+        QMetaObject::invokeMethod(
+            this, [] { qCInfo(lcStartup, "first paint"); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace vexa

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "model/lotto.h"
+#include "settings/settings_store.h"
+#include "ui/main/artwork.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace vexa
+{
+
+class BallLabel;
+class ClickableLabel;
+class LotteryPanel;
+
+// The main window: the lottery panels in their five slots, "Think Lucky", the
+// "Did you know..." box and the menus. Building it loads the catalogue and the messages,
+// hides every number and places the panels from the settings file.
+class frmVavozOzivi : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmVavozOzivi(SettingsStore settings = SettingsStore::forApplication(),
+                           QWidget* parent = nullptr);
+    ~frmVavozOzivi() override;
+
+    // The child control whose object name is exactly `name`, or nullptr.
+    QWidget* FindControl(const QString& name) const;
+
+    // Panel placing, from the settings file, read afresh each time.
+    void ApplyPanelVisibility(const Lotto& lotto);
+    void ApplyPanelSlot(const Lotto& lotto);
+    void ApplyPanelLayout();
+
+    // Numbers on the panels.
+    void ShowLotteryBalls(const Lotto& lotto, bool visible);
+    void ShowAllBalls(bool visible);
+    void ReleaseAllBalls();
+    void DisplayLotteryBalls(const Lotto& lotto);
+    // A mouse button let go over a lottery's panel or one of its numbers.
+    void PanelClicked(Lotto& lotto, Qt::MouseButton button);
+
+    // The "Did you know..." box. Mode 0 picks a message at random, 1 steps to the next,
+    // 2 to the previous; either step wraps round at the ends.
+    void ShowPromo(qint16 mode);
+    qint16 promoIndex() const { return intPromoIndex; }
+
+public Q_SLOTS:
+    // "Think Lucky": fresh numbers for every lottery, and a fresh message.
+    void ThinkLucky();
+    void openOddsWindow();
+    void openLeagueTable();
+    // The options dialog; the panels follow the settings again however it was closed.
+    void openOptions();
+    void openAbout();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InitPromos();
+    void InitMainWindow();
+
+    void createControls();
+    void createPromoBox(QWidget* client);
+    void createPanels();
+    void createMenus();
+    void openPromoLink();
+    void endProgram();
+
+    LotteryPanel* panelOf(const Lotto& lotto) const;
+
+    SettingsStore m_settings;
+    ArtworkCache m_artwork;
+    bool m_painted = false;
+    bool m_placed = false;
+
+    // The promotional table; entries 1 to intPromoLast, entry 0 unused.
+    std::vector<QString> strPromoText;
+    std::vector<QString> strPromoLink;
+    std::vector<qint16> intPromoPicture;
+    qint16 intPromoFirst = 0;
+    qint16 intPromoLast = 0;
+    qint16 intPromoIndex = 0;
+
+    QGroupBox* fraResults = nullptr;
+    QLabel* lblOptions = nullptr;
+    QGroupBox* fraDYK = nullptr;
+    ClickableLabel* picDYK = nullptr;
+    ClickableLabel* lblDYK = nullptr;
+    ClickableLabel* lblMoreInfo = nullptr;
+    QPushButton* cmdPrevious = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdGenerate = nullptr;
+    QLabel* lblThinkLucky = nullptr;
+    QLabel* Label1 = nullptr;
+    ClickableLabel* lblCompany = nullptr;
+    std::array<LotteryPanel*, 31> m_panels{};
+
+    QMenu* mnuLottery = nullptr;
+};
+
+} // namespace vexa

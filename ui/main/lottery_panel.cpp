@@ -1,0 +1,124 @@
+#include "ui/main/lottery_panel.h"
+
+#include "ui/main/artwork.h"
+#include "ui/main/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vexa
+{
+
+namespace
+{
+
+// The ball drawn behind a number is larger than the number's label, centred on it.
+constexpr int BallDiameter = 30;
+
+const QString MainBallPicture = QStringLiteral(":/balls/main.svg");
+const QString ExtraBallPicture = QStringLiteral(":/balls/extra.svg");
+const QString EmptyBallPicture = QStringLiteral(":/balls/socket.svg");
+
+} // namespace
+
+BallLabel::BallLabel(const QString& arrayName, int index, bool extra, QWidget* panel)
+    : QLabel(panel), m_index(index), m_extra(extra)
+{
+    setObjectName(arrayName);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    // Right clicks belong to the panel's own menu, not to a context menu of the label.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void BallLabel::setNumber(qint16 value)
+{
+    const QString text = QString::number(value);
+    setText(text);
+    setAccessibleName(text);
+}
+
+QRect BallLabel::ballRect() const
+{
+    QRect ball(0, 0, BallDiameter, BallDiameter);
+    ball.moveCenter(geometry().center());
+    return ball;
+}
+
+bool BallLabel::event(QEvent* event)
+{
+    // Showing or hiding a number swaps the ball behind it, which is wider than the label.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (QWidget* panel = parentWidget())
+            panel->update(ballRect());
+    }
+    return QLabel::event(event);
+}
+
+LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget* parent)
+    : QWidget(parent), m_spec(spec), m_artwork(artwork),
+      m_picture(QStringLiteral(":/panels/%1.svg").arg(QLatin1String(spec.picture)))
+{
+    setObjectName(QString::fromLatin1(spec.picture));
+    setGeometry(FromTwips(panel::Left), FromTwips(spec.designTop), FromTwips(panel::Width),
+                FromTwips(panel::Height));
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    // The artwork is drawn over the window's own colour, so nothing behind the panel needs
+    // painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The numbers: bold, and dark on the light balls whatever the desktop's colours.
+    QFont numbers = font();
+    numbers.setPointSizeF(9.75);
+    numbers.setBold(true);
+    setFont(numbers);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0x1d, 0x1d, 0x1f));
+    setPalette(colours);
+
+    const QString arrayName = QString::fromLatin1(spec.balls);
+    const int mainCount = spec.labels - ExtraLabelCount(spec);
+    for (int i = 0; i < spec.labels; ++i) {
+        auto* label = new BallLabel(arrayName, i, i >= mainCount, this);
+        label->setGeometry(FromTwips(BallLeft(spec, i)), FromTwips(panel::BallTop),
+                           FromTwips(panel::BallWidth), FromTwips(panel::BallHeight));
+        m_labels.append(label);
+    }
+}
+
+void LotteryPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(
+        0, 0, m_artwork.pixmap(m_picture, size(), ratio, palette().color(backgroundRole())));
+    const QSize ball(BallDiameter, BallDiameter);
+    for (const BallLabel* label : m_labels) {
+        const QString& picture = label->isHidden()  ? EmptyBallPicture
+                                 : label->isExtra() ? ExtraBallPicture
+                                                    : MainBallPicture;
+        painter.drawPixmap(label->ballRect().topLeft(), m_artwork.pixmap(picture, ball, ratio));
+    }
+}
+
+void LotteryPanel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void LotteryPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        Q_EMIT released(event->button());
+}
+
+void LotteryPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT hovered();
+}
+
+} // namespace vexa

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/main/panel_table.h"
+
+#include <QLabel>
+#include <QList>
+#include <QWidget>
+
+namespace vexa
+{
+
+class ArtworkCache;
+
+// One number of a lottery panel. Its object name is the name of its array ("lblPowerball"),
+// its index is its place in the array, 0 leftmost. The ball it sits on is drawn by its
+// panel; the label itself draws only the number, and keeps its accessible name equal to it.
+class BallLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(int index READ index CONSTANT)
+public:
+    BallLabel(const QString& arrayName, int index, bool extra, QWidget* panel);
+
+    int index() const { return m_index; }
+    bool isExtra() const { return m_extra; }
+    // Shows `value` in decimal; screen readers read the same text.
+    void setNumber(qint16 value);
+    // Where the ball behind the number is drawn, in the panel's coordinates.
+    QRect ballRect() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    int m_index;
+    bool m_extra;
+};
+
+// The picture box of one lottery: the lottery's artwork with its ball labels on it.
+// A mouse button let go over the panel or one of its numbers is reported by released().
+class LotteryPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget* parent);
+
+    const PanelSpec& spec() const { return m_spec; }
+    const QList<BallLabel*>& labels() const { return m_labels; }
+
+Q_SIGNALS:
+    void released(Qt::MouseButton button);
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const PanelSpec& m_spec;
+    ArtworkCache& m_artwork;
+    QString m_picture;
+    QList<BallLabel*> m_labels;
+};
+
+} // namespace vexa

@@ -1,0 +1,8 @@
+#include "ui/main/startup_log.h"
+
+namespace vexa
+{
+
+Q_LOGGING_CATEGORY(lcStartup, "vexa.startup", QtWarningMsg)
+
+} // namespace vexa
