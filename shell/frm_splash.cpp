@@ -2,6 +2,7 @@
 
 #include "shell/banner.h"
 #include "shell/version_info.h"
+#include "ui/main/startup_log.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,6 +94,7 @@ void frmSplash::createControls()
 
 void frmSplash::handOver()
 {
+    qCInfo(lcStartup, "hand-over");
     m_timer->stop();
     QWidget* mainWindow = m_showMainWindow ? m_showMainWindow() : nullptr;
     Q_EMIT handedOver(mainWindow);
@@ -101,6 +103,17 @@ void frmSplash::handOver()
     if (m_busyCursor) {
         QApplication::restoreOverrideCursor();
         m_busyCursor = false;
+    }
+}
+
+void frmSplash::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        // Reported once the whole first frame, banner included, is on the screen.
+        QMetaObject::invokeMethod(
+            this, [] { qCInfo(lcStartup, "splash painted"); }, Qt::QueuedConnection);
     }
 }
 

@@ -30,6 +30,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
@@ -42,6 +43,7 @@ private:
     QTimer* m_timer = nullptr;
     bool m_busyCursor = false;
     bool m_handedOver = false;
+    bool m_painted = false;
 };
 
 } // namespace vexa

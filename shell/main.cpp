@@ -1,13 +1,18 @@
+#include "settings/app_paths.h"
+#include "settings/settings_store.h"
+#include "shell/frm_splash.h"
 #include "ui/main/frm_vavoz_ozivi.h"
+#include "ui/main/startup_log.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
-namespace
-{
+namespace {
 
 // On a Unix desktop Qt needs an X11 or Wayland display; without one it would abort with a
 // message about platform plugins. Say plainly what is missing instead.
@@ -46,9 +51,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexa"));
     QApplication::setOrganizationName(QStringLiteral("Vexa Software"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXA_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/vexa.svg")));
 
-    vexa::frmVavozOzivi window;
-    QApplication::setWindowIcon(window.windowIcon());
-    window.show();
+    // Where this copy of the program finds its files, for anyone checking an installation.
+    qCInfo(vexa::lcStartup, "settings: %s",
+           qUtf8Printable(vexa::SettingsStore::forApplication().readPath()));
+    qCInfo(vexa::lcStartup, "help: %s",
+           qUtf8Printable(vexa::AppPaths::helpPage(QStringLiteral("welcome.html"))));
+
+    // The program opens on the splash window, which creates and shows the main window when
+    // its two seconds are up. The main window then lives until the program ends.
+    std::unique_ptr<vexa::frmVavozOzivi> window;
+    auto* splash = new vexa::frmSplash([&window]() -> QWidget* {
+        window = std::make_unique<vexa::frmVavozOzivi>();
+        window->show();
+        return window.get();
+    });
+    splash->show();
     return QApplication::exec();
 }
