@@ -10,6 +10,9 @@
 #include "ui/main/panel_table.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +95,32 @@ private:
     QString m_settingsPath;
     std::unique_ptr<frmVavozOzivi> m_window;
 };
+
+// What a modal window showed when it came up.
+struct ModalSeen {
+    QString window;          // its object name
+    QString selection;       // the odds window's drop-down text
+    QString selectedLottery; // strSelectedLottery while it was open
+};
+
+// Watches for the next modal dialog, notes what it shows, and closes it as Cancel does.
+inline void CloseNextModal(QObject* context, ModalSeen* seen)
+{
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        seen->window = dialog->objectName();
+        if (const auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("cboSelect")))
+            seen->selection = combo->currentText();
+        seen->selectedLottery = strSelectedLottery;
+        dialog->reject();
+    });
+    timer->start(10);
+}
 
 // Windows on screen other than those being deleted.
 inline int VisibleTopLevels()

@@ -13,6 +13,8 @@
 
 using namespace vexa;
 using vexa::test::MainWindowUnderTest;
+using vexa::test::ModalSeen;
+using vexa::test::CloseNextModal;
 
 class MainMenusTest : public QObject
 {
@@ -135,11 +137,12 @@ void MainMenusTest::pagesOpened()
 
 void MainMenusTest::oddsFromMenuBarStartsOnSyndicatePage()
 {
-    QString selected;
-    connect(m_main.control<QAction>(QStringLiteral("mnuOdds")), &QAction::triggered, this,
-            [&] { selected = strSelectedLottery; });
+    ModalSeen seen;
+    CloseNextModal(this, &seen);
     m_main.control<QAction>(QStringLiteral("mnuOdds"))->trigger();
-    QCOMPARE(selected, QStringLiteral("r-Ederovo"));
+    QCOMPARE(seen.window, QStringLiteral("frmOdds"));
+    QCOMPARE(seen.selection, QStringLiteral("r-Ederovo"));
+    QCOMPARE(seen.selectedLottery, QStringLiteral("r-Ederovo"));
 }
 
 void MainMenusTest::optionsReappliesLayoutFromFile()
@@ -154,8 +157,11 @@ void MainMenusTest::optionsReappliesLayoutFromFile()
     QVERIFY(m_main.panel(*objUKLotto)->isVisible());
     QVERIFY(!m_main.panel(*objWisconsin)->isVisible());
 
+    ModalSeen seen;
+    CloseNextModal(this, &seen); // Cancel: the file stays as it is now
     m_main.control<QAction>(QStringLiteral("mnuOptions"))->trigger();
 
+    QCOMPARE(seen.window, QStringLiteral("frmOptions"));
     QVERIFY(!m_main.panel(*objUKLotto)->isVisible());
     QVERIFY(m_main.panel(*objWisconsin)->isVisible());
     QCOMPARE(m_main.panel(*objWisconsin)->y(), qRound(3720 / 15.0));

@@ -12,6 +12,8 @@
 
 using namespace vexa;
 using vexa::test::MainWindowUnderTest;
+using vexa::test::ModalSeen;
+using vexa::test::CloseNextModal;
 
 namespace
 {
@@ -267,8 +269,8 @@ void MainWindowTest::rightClickOpensLotteryMenu_data()
     QTest::addColumn<QString>("chosen");
 
     QTest::newRow("dismissed without a choice") << int(Qt::Key_Escape) << QString();
-    QTest::newRow("Odds of Winning chosen") << int(Qt::Key_O) << QStringLiteral("mnuOdds");
-    QTest::newRow("League Table chosen") << int(Qt::Key_L) << QStringLiteral("mnuLeagueTable");
+    QTest::newRow("Odds of Winning chosen") << int(Qt::Key_O) << QStringLiteral("frmOdds");
+    QTest::newRow("League Table chosen") << int(Qt::Key_L) << QStringLiteral("frmLeagueTable");
 }
 
 void MainWindowTest::rightClickOpensLotteryMenu()
@@ -280,19 +282,11 @@ void MainWindowTest::rightClickOpensLotteryMenu()
     auto* lotteryMenu = m_main.control<QMenu>(QStringLiteral("mnuLottery"));
     QVERIFY(lotteryMenu);
 
-    // A command run from the menu sees the clicked lottery; the odds window would move the
-    // selection on to another page, which must not outlive the menu either.
-    QString ranCommand;
-    QString selectedInCommand;
-    for (const char* item : {"mnuOdds", "mnuLeagueTable"}) {
-        auto* action = m_main.control<QAction>(QString::fromLatin1(item));
-        QVERIFY(action);
-        connect(action, &QAction::triggered, this, [&, item] {
-            ranCommand = QString::fromLatin1(item);
-            selectedInCommand = strSelectedLottery;
-            strSelectedLottery = QStringLiteral("Canada: 6/49");
-        });
-    }
+    // The window a command opens from the menu starts on the clicked lottery; whatever it
+    // selects meanwhile does not outlive the menu.
+    ModalSeen seen;
+    if (!chosen.isEmpty())
+        CloseNextModal(this, &seen);
 
     QWidget* popup = nullptr;
     QString selectedWhileOpen;
@@ -307,9 +301,10 @@ void MainWindowTest::rightClickOpensLotteryMenu()
 
     QCOMPARE(popup, lotteryMenu);
     QCOMPARE(selectedWhileOpen, QStringLiteral("USA: Powerball"));
-    QCOMPARE(ranCommand, chosen);
-    if (!chosen.isEmpty())
-        QCOMPARE(selectedInCommand, QStringLiteral("USA: Powerball"));
+    QCOMPARE(seen.window, chosen);
+    QCOMPARE(seen.selectedLottery, chosen.isEmpty() ? QString() : QStringLiteral("USA: Powerball"));
+    if (chosen == QStringLiteral("frmOdds"))
+        QCOMPARE(seen.selection, QStringLiteral("USA: Powerball"));
     QCOMPARE(strSelectedLottery, QStringLiteral("r-Ederovo"));
     QVERIFY(!lotteryMenu->isVisible());
     QCOMPARE(m_main.numbers(), numbers); // nothing drawn

@@ -3,12 +3,15 @@
 #include "catalogue/catalogue.h"
 #include "model/random_source.h"
 #include "shell/open_url.h"
+#include "ui/league/frm_league_table.h"
 #include "ui/main/clickable_label.h"
 #include "ui/main/lottery_panel.h"
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
 #include "ui/main/startup_log.h"
 #include "ui/main/twips.h"
+#include "ui/odds/frm_odds.h"
+#include "ui/options/frm_options.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -24,11 +27,9 @@
 
 #include <utility>
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 
 // Client area of the window, in twips.
 constexpr int ClientWidth = 8910;
@@ -492,12 +493,26 @@ void frmVavozOzivi::openPromoLink()
     OpenURL(strPromoLink[intPromoIndex], 1);
 }
 
-void frmVavozOzivi::openOddsWindow() {}
+// Each secondary window is made afresh, runs modally and is gone when it closes.
+void frmVavozOzivi::openOddsWindow()
+{
+    frmOdds window(m_settings, this);
+    window.exec();
+}
 
-void frmVavozOzivi::openLeagueTable() {}
+void frmVavozOzivi::openLeagueTable()
+{
+    frmLeagueTable window(m_settings, this);
+    window.exec();
+}
 
 void frmVavozOzivi::openOptions()
 {
+    {
+        frmOptions window(m_settings, this);
+        window.exec();
+    }
+    // OK or Cancel alike: the panels follow whatever the file now says.
     ApplyPanelLayout();
 }
 
