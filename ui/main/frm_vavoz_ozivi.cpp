@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "model/random_source.h"
+#include "shell/frm_about.h"
 #include "shell/open_url.h"
 #include "ui/league/frm_league_table.h"
 #include "ui/main/clickable_label.h"
@@ -25,6 +26,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace vexa {
@@ -224,7 +226,8 @@ void frmVavozOzivi::createPanels()
             panel->setAccessibleName(lotto->Name());
         }
         panel->setAccessibleDescription(
-            QStringLiteral("Click for new numbers; right-click for the Lottery menu"));
+            QStringLiteral("Click, Space or Enter for new numbers; right-click, the menu key or "
+                           "Shift+F10 for the Lottery menu"));
         connect(panel, &LotteryPanel::released, this, [this, &spec](Qt::MouseButton button) {
             if (Lotto* lotto = *spec.lottery)
                 PanelClicked(*lotto, button);
@@ -386,6 +389,19 @@ void frmVavozOzivi::ApplyPanelLayout()
         ApplyPanelVisibility(*lotto);
     for (const Lotto* lotto : colLotteries)
         ApplyPanelSlot(*lotto);
+    placeInTabOrder();
+}
+
+void frmVavozOzivi::placeInTabOrder()
+{
+    // The keyboard follows the eye: the panels from top to bottom (hidden ones are passed
+    // over), then the message box's buttons, then "Think Lucky".
+    std::vector<QWidget*> chain(m_panels.begin(), m_panels.end());
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    chain.insert(chain.end(), {cmdPrevious, cmdNext, cmdGenerate});
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 LotteryPanel* frmVavozOzivi::panelOf(const Lotto& lotto) const
@@ -443,7 +459,8 @@ void frmVavozOzivi::PanelClicked(Lotto& lotto, Qt::MouseButton button)
     }
     // The odds window, opened from this menu, starts on the clicked lottery.
     strSelectedLottery = lotto.Title();
-    mnuLottery->exec(QCursor::pos());
+    const LotteryPanel* panel = panelOf(lotto);
+    mnuLottery->exec(panel ? panel->menuPosition() : QCursor::pos());
     strSelectedLottery = SyndicateEntry;
 }
 
@@ -516,7 +533,11 @@ void frmVavozOzivi::openOptions()
     ApplyPanelLayout();
 }
 
-void frmVavozOzivi::openAbout() {}
+void frmVavozOzivi::openAbout()
+{
+    frmAbout window(this);
+    window.exec();
+}
 
 void frmVavozOzivi::endProgram()
 {

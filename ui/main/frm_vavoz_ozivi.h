@@ -16,8 +16,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace vexa
-{
+namespace vexa {
 
 class BallLabel;
 class ClickableLabel;
@@ -77,6 +76,7 @@ private:
     void createPromoBox(QWidget* client);
     void createPanels();
     void createMenus();
+    void placeInTabOrder();
     void openPromoLink();
     void endProgram();
 

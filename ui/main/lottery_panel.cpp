@@ -3,14 +3,16 @@
 #include "ui/main/artwork.h"
 #include "ui/main/twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 
 // The ball drawn behind a number is larger than the number's label, centred on it.
 constexpr int BallDiameter = 30;
@@ -18,6 +20,43 @@ constexpr int BallDiameter = 30;
 const QString MainBallPicture = QStringLiteral(":/balls/main.svg");
 const QString ExtraBallPicture = QStringLiteral(":/balls/extra.svg");
 const QString EmptyBallPicture = QStringLiteral(":/balls/socket.svg");
+
+// What assistive technology sees of a panel: a button named after the lottery, with its
+// numbers as children; pressing it draws again, its second action opens the lottery menu.
+class LotteryPanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LotteryPanelAccessible(LotteryPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::Button)
+    {}
+
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        auto* panel = static_cast<LotteryPanel*>(widget());
+        if (action == pressAction())
+            panel->activate(Qt::LeftButton);
+        else if (action == showMenuAction())
+            panel->activate(Qt::RightButton);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space")};
+        if (action == showMenuAction())
+            return {QStringLiteral("Shift+F10")};
+        return {};
+    }
+};
+
+QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("vexa::LotteryPanel") && object && object->isWidgetType())
+        return new LotteryPanelAccessible(static_cast<LotteryPanel*>(object));
+    return nullptr;
+}
 
 } // namespace
 
@@ -65,6 +104,13 @@ LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Tab reaches the panel; a click draws without taking the focus from "Think Lucky".
+    setFocusPolicy(Qt::TabFocus);
+    static const bool accessibleAsButton = [] {
+        QAccessible::installFactory(PanelAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsButton)
     // The artwork is drawn over the window's own colour, so nothing behind the panel needs
     // painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -100,6 +146,43 @@ void LotteryPanel::paintEvent(QPaintEvent*)
                                  : label->isExtra() ? ExtraBallPicture
                                                     : MainBallPicture;
         painter.drawPixmap(label->ballRect().topLeft(), m_artwork.pixmap(picture, ball, ratio));
+    }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    }
+}
+
+QPoint LotteryPanel::menuPosition() const
+{
+    if (m_byKeyboard)
+        return mapToGlobal(QPoint(width() / 8, height() / 2));
+    return QCursor::pos();
+}
+
+void LotteryPanel::activate(Qt::MouseButton button)
+{
+    m_byKeyboard = true;
+    Q_EMIT released(button);
+    m_byKeyboard = false;
+}
+
+void LotteryPanel::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (modifiers == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        activate(Qt::LeftButton);
+    } else if ((modifiers == Qt::NoModifier && key == Qt::Key_Menu) ||
+               (modifiers == Qt::ShiftModifier && key == Qt::Key_F10)) {
+        event->accept();
+        activate(Qt::RightButton);
+    } else {
+        QWidget::keyPressEvent(event);
     }
 }
 

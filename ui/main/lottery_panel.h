@@ -6,8 +6,7 @@
 #include <QList>
 #include <QWidget>
 
-namespace vexa
-{
+namespace vexa {
 
 class ArtworkCache;
 
@@ -38,6 +37,9 @@ private:
 
 // The picture box of one lottery: the lottery's artwork with its ball labels on it.
 // A mouse button let go over the panel or one of its numbers is reported by released().
+// The keyboard reaches it with Tab: Space or Enter act as a left click, the context-menu key
+// or Shift+F10 as a right click. Screen readers see it as a button named after the lottery,
+// with its numbers inside, offering the same two actions.
 class LotteryPanel : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,11 @@ public:
 
     const PanelSpec& spec() const { return m_spec; }
     const QList<BallLabel*>& labels() const { return m_labels; }
+    // Where the lottery menu opens: under the mouse pointer after a click, over the panel
+    // after a key or an accessibility action.
+    QPoint menuPosition() const;
+    // Acts as a click of `button` made without the mouse.
+    void activate(Qt::MouseButton button);
 
 Q_SIGNALS:
     void released(Qt::MouseButton button);
@@ -56,12 +63,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const PanelSpec& m_spec;
     ArtworkCache& m_artwork;
     QString m_picture;
     QList<BallLabel*> m_labels;
+    bool m_byKeyboard = false;
 };
 
 } // namespace vexa
