@@ -5,6 +5,7 @@ type into it, close it) done through the X server, as a window manager or keyboa
 Everything started here runs in its own process group and is ended when the session ends.
 """
 
+import ctypes
 import os
 import shutil
 import signal
@@ -37,6 +38,55 @@ def wait_for(predicate, timeout, what, interval=0.1):
         time.sleep(interval)
 
 
+def _become_subreaper():
+    """Programs the buses start on demand outlive their parent; as the session's subreaper
+    this process inherits them, so it can end and reap them instead of leaving zombies."""
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+    except (OSError, AttributeError):
+        pass
+
+
+def _own_children():
+    me = str(os.getpid())
+    children = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if fields[1] == me:  # the parent's pid
+            children.append(int(entry))
+    return children
+
+
+def _reap_inherited(grace=3.0):
+    """Ends and reaps whatever the session's programs left behind."""
+    deadline = time.monotonic() + grace
+    signalled = False
+    while True:
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                pass
+        except ChildProcessError:
+            return
+        if time.monotonic() > deadline:
+            if signalled:
+                return
+            for pid in _own_children():
+                try:
+                    os.kill(pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            signalled = True
+            deadline = time.monotonic() + grace
+        time.sleep(0.05)
+
+
 def _stop(process):
     if process.poll() is None:
         try:
@@ -65,6 +115,7 @@ class DesktopSession:
 
     def __enter__(self):
         need("Xvfb")
+        _become_subreaper()
         self._tmp = tempfile.TemporaryDirectory(prefix="vexa-session-")
         runtime = os.path.join(self._tmp.name, "runtime")
         os.mkdir(runtime, 0o700)
@@ -125,6 +176,7 @@ class DesktopSession:
         for process in reversed(self.processes):
             _stop(process)
         self.processes.clear()
+        _reap_inherited()
         if self._tmp is not None:
             self._tmp.cleanup()
             self._tmp = None
