@@ -66,8 +66,9 @@ void frmAbout::createControls()
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setGeometry(VersionRect);
     m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblVersion->setAttribute(Qt::WA_TranslucentBackground);
-    m_lblVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette white = m_lblVersion->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_lblVersion->setPalette(white);
 
     m_fraComments = new QGroupBox(this);
     m_fraComments->setObjectName(QStringLiteral("fraComments"));

@@ -18,10 +18,13 @@ constexpr QSize ClientSize(368, 174);
 constexpr QRect Label1Rect(8, 16, 347, 15);
 constexpr QRect VersionRect(216, 136, 115, 15);
 
+// White text straight on the banner: the label paints no background of its own.
 void MakeWhiteOverlay(QLabel* label)
 {
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette white = label->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(white);
+    label->setAutoFillBackground(false);
 }
 } // namespace
 

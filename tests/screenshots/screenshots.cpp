@@ -4,11 +4,13 @@
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
 #include "ui/league/frm_league_table.h"
+#include "ui/main/frm_vavoz_ozivi.h"
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -55,8 +57,18 @@ int main(int argc, char* argv[])
         ok &= Save(&about, dir, QStringLiteral("about"));
     }
 
-    // The dialogs read the settings file beside this program, the build's own copy.
-    vexa::InitLotteries();
+    // The windows read the settings file beside this program, the build's own copy. The main
+    // window loads the catalogue the dialogs use too.
+    vexa::frmVavozOzivi mainWindow;
+    mainWindow.show();
+    if (auto* thinkLucky = mainWindow.findChild<QPushButton*>(QStringLiteral("cmdGenerate")))
+        thinkLucky->click();
+    ok &= Save(&mainWindow, dir, QStringLiteral("main-window"));
+    {
+        vexa::strSelectedLottery = QStringLiteral("r-Ederovo");
+        vexa::frmOdds odds;
+        ok &= Save(&odds, dir, QStringLiteral("odds-syndicate"));
+    }
     {
         vexa::strSelectedLottery = QStringLiteral("USA: Powerball");
         vexa::frmOdds odds;
