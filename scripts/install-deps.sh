@@ -13,7 +13,8 @@ packages=(
   # packaging and the tests that run the programs from outside: the package built and
   # checked, the accessibility bus, real key presses, the help pages in a browser
   dpkg-dev file appstream desktop-file-utils
-  python3 python3-xlib python3-pyatspi gir1.2-atspi-2.0 at-spi2-core dbus
+  python3 python3-xlib python3-pyatspi gir1.2-atspi-2.0 at-spi2-core
+  dbus-daemon dbus-session-bus-common
   chromium
 )
 
