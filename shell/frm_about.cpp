@@ -61,6 +61,7 @@ void frmAbout::createControls()
     m_picIcon->setObjectName(QStringLiteral("picIcon"));
     m_picIcon->setGeometry(PicIconRect);
     m_picIcon->setPixmap(BannerPixmap(PicIconRect.size(), devicePixelRatioF()));
+    m_picIcon->setAccessibleName(QStringLiteral("Banner"));
 
     m_lblVersion = new QLabel(m_picIcon);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -79,6 +80,7 @@ void frmAbout::createControls()
     m_picture1->setGeometry(Picture1Rect);
     m_picture1->setAlignment(Qt::AlignCenter);
     m_picture1->setPixmap(icon.pixmap(QSize(48, 48), devicePixelRatioF()));
+    m_picture1->setAccessibleName(QStringLiteral("Program icon"));
 
     m_txtComments = new QPlainTextEdit(m_fraComments);
     m_txtComments->setObjectName(QStringLiteral("txtComments"));

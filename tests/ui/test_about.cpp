@@ -5,6 +5,7 @@
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void initTestCase();
     void showsTheBuildsTexts();
     void followsTheVersionInformationItIsGiven();
+    void everyControlHasAnAccessibleName();
     void closes_data();
     void closes();
     void companyLinkOpensTheGuestEntryPage();
@@ -115,6 +117,19 @@ void TestAbout::followsTheVersionInformationItIsGiven()
     auto* company = Child<QLabel>(&box, "lblCompany");
     QVERIFY(company->text().contains(QLatin1String(">www.other.example<")));
     QCOMPARE(company->accessibleName(), QStringLiteral("www.other.example"));
+}
+
+void TestAbout::everyControlHasAnAccessibleName()
+{
+    frmAbout box;
+    const QStringList controls{"picIcon", "lblVersion", "fraComments", "Picture1",  "txtComments",
+                               "Label1",  "lblCompany", "cmdOK",       "cmdSysInfo"};
+    for (const QString& name : controls) {
+        QWidget* control = box.findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(name));
+    }
 }
 
 void TestAbout::closes_data()

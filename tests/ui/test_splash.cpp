@@ -3,6 +3,7 @@
 #include "shell/frm_splash.h"
 #include "shell/version_info.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -87,6 +88,9 @@ void TestSplash::showsTheBuildsVersion()
     auto* banner = splash->findChild<QLabel*>(QStringLiteral("picIcon"));
     QVERIFY(banner);
     QCOMPARE(banner->geometry(), splash->rect());
+    for (QLabel* label : {banner, address, version})
+        QVERIFY2(!QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(label->objectName()));
     // The banner is really drawn: not one flat colour.
     const QImage image = banner->pixmap().toImage();
     QVERIFY(image.pixel(183, 86) != image.pixel(2, 2));
