@@ -28,8 +28,7 @@
 
 using namespace vexa;
 
-namespace
-{
+namespace {
 
 void ShowAndPaint(QWidget& window)
 {

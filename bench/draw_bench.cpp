@@ -11,8 +11,7 @@
 #include <numeric>
 #include <random>
 
-namespace
-{
+namespace {
 
 void ThinkLuckyDraw(benchmark::State& state)
 {

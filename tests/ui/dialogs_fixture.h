@@ -20,8 +20,7 @@
 #include <sys/resource.h>
 #endif
 
-namespace vexa::test
-{
+namespace vexa::test {
 
 // A settings file from tests/data/dialogs, copied to a folder of its own and used in place,
 // as the program uses the file beside it.

@@ -12,16 +12,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
 
-namespace vexa::test
-{
+namespace vexa::test {
 
 inline QString MainFixture(const char* name)
 {

@@ -19,8 +19,7 @@
 using namespace vexa;
 using namespace vexa::test;
 
-namespace
-{
+namespace {
 
 using Rows = QList<QStringList>;
 

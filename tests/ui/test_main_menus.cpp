@@ -12,9 +12,9 @@
 #include <QTimer>
 
 using namespace vexa;
+using vexa::test::CloseNextModal;
 using vexa::test::MainWindowUnderTest;
 using vexa::test::ModalSeen;
-using vexa::test::CloseNextModal;
 
 class MainMenusTest : public QObject
 {

@@ -11,12 +11,11 @@
 #include <QTimer>
 
 using namespace vexa;
+using vexa::test::CloseNextModal;
 using vexa::test::MainWindowUnderTest;
 using vexa::test::ModalSeen;
-using vexa::test::CloseNextModal;
 
-namespace
-{
+namespace {
 
 int Px(int twips)
 {

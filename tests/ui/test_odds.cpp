@@ -17,8 +17,7 @@
 using namespace vexa;
 using namespace vexa::test;
 
-namespace
-{
+namespace {
 
 const QString Syndicate = QStringLiteral("r-Ederovo");
 

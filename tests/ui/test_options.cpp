@@ -16,8 +16,7 @@
 using namespace vexa;
 using namespace vexa::test;
 
-namespace
-{
+namespace {
 
 QListWidget* Played(const frmOptions& d)
 {

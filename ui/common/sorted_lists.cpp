@@ -2,8 +2,7 @@
 
 #include <QSignalBlocker>
 
-namespace vexa
-{
+namespace vexa {
 
 void SortedComboBox::addSorted(const QString& text)
 {

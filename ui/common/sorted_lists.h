@@ -4,8 +4,7 @@
 #include <QListWidget>
 #include <QString>
 
-namespace vexa
-{
+namespace vexa {
 
 // The place a text takes in a list kept in case-insensitive alphabetical order: after every
 // entry that sorts before it or equal to it.

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 constexpr double TwipsPerPixel = 15.0;
 }
 

@@ -8,8 +8,7 @@
 
 class QWidget;
 
-namespace vexa
-{
+namespace vexa {
 
 // Places the controls of a fixed-size window by the twip coordinates it was designed in
 // (15 twips to a pixel at 96 dots per inch).

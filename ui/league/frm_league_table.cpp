@@ -15,11 +15,9 @@
 #include <QStyle>
 #include <QTableWidget>
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 
 // Client area, in twips.
 constexpr int ClientWidth = 5850;

@@ -11,8 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-namespace vexa
-{
+namespace vexa {
 
 class Lotto;
 class TwipsLayout;
@@ -35,8 +34,7 @@ public:
     // With the program's own settings file.
     explicit frmLeagueTable(QWidget* parent)
         : frmLeagueTable(SettingsStore::forApplication(), parent)
-    {
-    }
+    {}
     ~frmLeagueTable() override;
 
     void FillTableByOdds();

@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-namespace vexa
-{
+namespace vexa {
 
 ArtworkCache::ArtworkCache() = default;
 ArtworkCache::~ArtworkCache() = default;

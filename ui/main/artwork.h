@@ -10,8 +10,7 @@
 
 class QSvgRenderer;
 
-namespace vexa
-{
+namespace vexa {
 
 // The window's pictures, drawn from the SVG files compiled into the program. Each file is
 // read when it is first needed and drawn at most once for each size; later calls hand back

@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace vexa
-{
+namespace vexa {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {

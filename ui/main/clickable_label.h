@@ -2,8 +2,7 @@
 
 #include <QLabel>
 
-namespace vexa
-{
+namespace vexa {
 
 // A label that acts on a click of the left mouse button, as the link texts and the
 // promotional picture do. The click counts when the button is let go over the label.

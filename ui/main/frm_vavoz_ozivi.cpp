@@ -218,22 +218,22 @@ void frmVavozOzivi::createControls()
 void frmVavozOzivi::createPanels()
 {
     for (std::size_t i = 0; i < PanelTable.size(); ++i) {
-        const PanelSpec& spec = PanelTable[i];
-        auto* panel = new LotteryPanel(spec, m_artwork, fraResults);
+        const PanelRow& row = PanelTable[i];
+        auto* panel = new LotteryPanel(row, m_artwork, fraResults);
         m_panels[i] = panel;
-        if (const Lotto* lotto = *spec.lottery) {
+        if (const Lotto* lotto = *row.lottery) {
             panel->setToolTip(lotto->Name());
             panel->setAccessibleName(lotto->Name());
         }
         panel->setAccessibleDescription(
             QStringLiteral("Click, Space or Enter for new numbers; right-click, the menu key or "
                            "Shift+F10 for the Lottery menu"));
-        connect(panel, &LotteryPanel::released, this, [this, &spec](Qt::MouseButton button) {
-            if (Lotto* lotto = *spec.lottery)
+        connect(panel, &LotteryPanel::released, this, [this, &row](Qt::MouseButton button) {
+            if (Lotto* lotto = *row.lottery)
                 PanelClicked(*lotto, button);
         });
-        connect(panel, &LotteryPanel::hovered, panel, [panel, &spec] {
-            if (const Lotto* lotto = *spec.lottery)
+        connect(panel, &LotteryPanel::hovered, panel, [panel, &row] {
+            if (const Lotto* lotto = *row.lottery)
                 panel->setToolTip(lotto->Name());
         });
     }
@@ -407,7 +407,7 @@ void frmVavozOzivi::placeInTabOrder()
 LotteryPanel* frmVavozOzivi::panelOf(const Lotto& lotto) const
 {
     for (LotteryPanel* panel : m_panels) {
-        const Lotto* own = *panel->spec().lottery;
+        const Lotto* own = *panel->row().lottery;
         if (own && own->Name() == lotto.Name())
             return panel;
     }
@@ -440,7 +440,7 @@ void frmVavozOzivi::DisplayLotteryBalls(const Lotto& lotto)
     if (!panel)
         return;
     // The numbers come from the catalogue's own object for this lottery.
-    const Lotto& drawn = **panel->spec().lottery;
+    const Lotto& drawn = **panel->row().lottery;
     const int mainCount = drawn.MainBalls();
     for (BallLabel* label : panel->labels()) {
         const int i = label->index();

@@ -94,12 +94,12 @@ bool BallLabel::event(QEvent* event)
     return QLabel::event(event);
 }
 
-LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget* parent)
-    : QWidget(parent), m_spec(spec), m_artwork(artwork),
-      m_picture(QStringLiteral(":/panels/%1.svg").arg(QLatin1String(spec.picture)))
+LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent)
+    : QWidget(parent), m_row(row), m_artwork(artwork),
+      m_picture(QStringLiteral(":/panels/%1.svg").arg(QLatin1String(row.picture)))
 {
-    setObjectName(QString::fromLatin1(spec.picture));
-    setGeometry(FromTwips(panel::Left), FromTwips(spec.designTop), FromTwips(panel::Width),
+    setObjectName(QString::fromLatin1(row.picture));
+    setGeometry(FromTwips(panel::Left), FromTwips(row.designTop), FromTwips(panel::Width),
                 FromTwips(panel::Height));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
@@ -124,11 +124,11 @@ LotteryPanel::LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget
     colours.setColor(QPalette::WindowText, QColor(0x1d, 0x1d, 0x1f));
     setPalette(colours);
 
-    const QString arrayName = QString::fromLatin1(spec.balls);
-    const int mainCount = spec.labels - ExtraLabelCount(spec);
-    for (int i = 0; i < spec.labels; ++i) {
+    const QString arrayName = QString::fromLatin1(row.balls);
+    const int mainCount = row.labels - ExtraLabelCount(row);
+    for (int i = 0; i < row.labels; ++i) {
         auto* label = new BallLabel(arrayName, i, i >= mainCount, this);
-        label->setGeometry(FromTwips(BallLeft(spec, i)), FromTwips(panel::BallTop),
+        label->setGeometry(FromTwips(BallLeft(row, i)), FromTwips(panel::BallTop),
                            FromTwips(panel::BallWidth), FromTwips(panel::BallHeight));
         m_labels.append(label);
     }

@@ -44,9 +44,9 @@ class LotteryPanel : public QWidget
 {
     Q_OBJECT
 public:
-    LotteryPanel(const PanelSpec& spec, ArtworkCache& artwork, QWidget* parent);
+    LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent);
 
-    const PanelSpec& spec() const { return m_spec; }
+    const PanelRow& row() const { return m_row; }
     const QList<BallLabel*>& labels() const { return m_labels; }
     // Where the lottery menu opens: under the mouse pointer after a click, over the panel
     // after a key or an accessibility action.
@@ -66,7 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const PanelSpec& m_spec;
+    const PanelRow& m_row;
     ArtworkCache& m_artwork;
     QString m_picture;
     QList<BallLabel*> m_labels;

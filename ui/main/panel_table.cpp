@@ -2,10 +2,9 @@
 
 #include "catalogue/catalogue.h"
 
-namespace vexa
-{
+namespace vexa {
 
-const std::array<PanelSpec, PanelCount> PanelTable{{
+const std::array<PanelRow, PanelCount> PanelTable{{
     {&objUKLotto, "picLotto", "lblUKLotto", 6, 360, {}},
     {&objEuroMillions, "picEuroMillions", "lblEuro", 7, 360, {4290, 5030}},
     {&objThunderball, "picThunderBall", "lblThunderball", 6, 360, {4620, 0}},

@@ -4,12 +4,11 @@
 
 #include <array>
 
-namespace vexa
-{
+namespace vexa {
 
 // One lottery panel of the main window, in twips. The panel's handlers act on the lottery
 // held by `lottery` at the moment they run, the catalogue's variable for that lottery.
-struct PanelSpec {
+struct PanelRow {
     Lotto* const* lottery;         // the catalogue's variable, e.g. &objPowerball
     const char* picture;           // the panel's control name: the lottery's Picture
     const char* balls;             // the name of its ball-label array
@@ -21,11 +20,10 @@ struct PanelSpec {
 inline constexpr int PanelCount = 31;
 
 // The 31 panels, in catalogue order.
-extern const std::array<PanelSpec, PanelCount> PanelTable;
+extern const std::array<PanelRow, PanelCount> PanelTable;
 
 // Geometry shared by every panel and ball label.
-namespace panel
-{
+namespace panel {
 inline constexpr int Left = 120;
 inline constexpr int Width = 5670;
 inline constexpr int Height = 810;
@@ -39,16 +37,16 @@ inline constexpr std::array<int, SlotCount> SlotTops{360, 1200, 2040, 2880, 3720
 } // namespace panel
 
 // How many of a panel's labels show extra balls.
-constexpr int ExtraLabelCount(const PanelSpec& spec)
+constexpr int ExtraLabelCount(const PanelRow& row)
 {
-    return (spec.extraLefts[0] != 0 ? 1 : 0) + (spec.extraLefts[1] != 0 ? 1 : 0);
+    return (row.extraLefts[0] != 0 ? 1 : 0) + (row.extraLefts[1] != 0 ? 1 : 0);
 }
 
 // The Left of ball label `index` of a panel, in twips.
-constexpr int BallLeft(const PanelSpec& spec, int index)
+constexpr int BallLeft(const PanelRow& row, int index)
 {
-    const int mainCount = spec.labels - ExtraLabelCount(spec);
-    return index < mainCount ? panel::MainBallLefts[index] : spec.extraLefts[index - mainCount];
+    const int mainCount = row.labels - ExtraLabelCount(row);
+    return index < mainCount ? panel::MainBallLefts[index] : row.extraLefts[index - mainCount];
 }
 
 } // namespace vexa

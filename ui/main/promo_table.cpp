@@ -1,7 +1,6 @@
 #include "ui/main/promo_table.h"
 
-namespace vexa
-{
+namespace vexa {
 
 const std::array<PromoSpec, PromoCount> PromoTable{{
     {u"There is a way you can play the UK Lotto with an amazing 702% increased chance of scooping "

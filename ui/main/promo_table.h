@@ -4,8 +4,7 @@
 
 #include <array>
 
-namespace vexa
-{
+namespace vexa {
 
 // One message of the "Did you know..." box: its text exactly as the box receives it ("&&"
 // stands for one ampersand), the picture of the box's image list it shows (1 to 5) and

@@ -1,7 +1,6 @@
 #include "ui/main/startup_log.h"
 
-namespace vexa
-{
+namespace vexa {
 
 Q_LOGGING_CATEGORY(lcStartup, "vexa.startup", QtWarningMsg)
 

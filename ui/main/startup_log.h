@@ -2,8 +2,7 @@
 
 #include <QLoggingCategory>
 
-namespace vexa
-{
+namespace vexa {
 
 // Milestones of start-up ("main window loaded", "first paint"), for measuring how long the
 // program takes to appear. Off unless QT_LOGGING_RULES turns on "vexa.startup".

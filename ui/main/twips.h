@@ -1,7 +1,6 @@
 #pragma once
 
-namespace vexa
-{
+namespace vexa {
 
 // The window is laid out in twips, 15 to a device-independent pixel. Positions that do not
 // fall on a whole pixel go to the nearest one.

@@ -13,11 +13,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 
 // Client area, in twips.
 constexpr int ClientWidth = 6390;

@@ -13,8 +13,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace vexa
-{
+namespace vexa {
 
 class Lotto;
 class SortedComboBox;

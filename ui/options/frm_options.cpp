@@ -20,11 +20,9 @@
 #include <optional>
 #include <vector>
 
-namespace vexa
-{
+namespace vexa {
 
-namespace
-{
+namespace {
 
 // Client area and the tabbed container, in twips.
 constexpr int ClientWidth = 6600;

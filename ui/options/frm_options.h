@@ -10,8 +10,7 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 
-namespace vexa
-{
+namespace vexa {
 
 class Lotto;
 class SortedListWidget;
