@@ -8,12 +8,16 @@
 #include "shell/open_url.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -133,6 +137,36 @@ private:
     rlimit m_saved{};
 #endif
 };
+
+// The two ways a save on OK is made to fail: the shipped file read-only with nowhere to put a
+// per-user copy, and a full disk.
+inline void FailedSaveRows()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("read-only file, no per-user folder") << false;
+    if (FullDisk::supported())
+        QTest::newRow("full disk") << true;
+}
+
+// Presses OK while the settings cannot be saved: the user is told once, with the file's path,
+// the window stays open, and the file is as it was.
+inline void PressOkAndExpectOneReport(QDialog& window, const SettingsFixture& settings,
+                                      const MessageRecorder& messages, bool fullDisk)
+{
+    const QByteArray original = settings.bytes();
+    {
+        std::optional<FullDisk> full;
+        if (fullDisk)
+            full.emplace();
+        window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    }
+    QVERIFY(window.isVisible());
+    QCOMPARE(messages.texts.size(), 1);
+    const QString path = fullDisk ? settings.path() : settings.userPath();
+    QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(path)),
+             qPrintable(messages.texts.first()));
+    QCOMPARE(settings.bytes(), original);
+}
 
 // Every window a test opened is gone when it ends.
 inline void VerifyNoWindowsLeft()

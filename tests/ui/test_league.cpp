@@ -301,37 +301,21 @@ private Q_SLOTS:
         QCOMPARE(TableRows(league).size(), 6);
     }
 
-    void failedSaveIsReportedOnceAndKeepsTheWindowOpen_data()
-    {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("read-only file, no per-user folder") << false;
-        if (FullDisk::supported())
-            QTest::newRow("full disk") << true;
-    }
+    void failedSaveIsReportedOnceAndKeepsTheWindowOpen_data() { FailedSaveRows(); }
     void failedSaveIsReportedOnceAndKeepsTheWindowOpen()
     {
         QFETCH(bool, fullDisk);
         SettingsFixture settings(QStringLiteral("five-played.ini"));
         if (!fullDisk)
             settings.makeUnwritable();
-        const QByteArray original = settings.bytes();
         MessageRecorder messages;
         frmLeagueTable window(settings.store());
         window.show();
         ViewAll(window)->setChecked(true);
         Option(window, 1)->setChecked(true);
-        {
-            std::optional<FullDisk> full;
-            if (fullDisk)
-                full.emplace();
-            window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        }
-        QVERIFY(window.isVisible());
-        QCOMPARE(messages.texts.size(), 1);
-        const QString path = fullDisk ? settings.path() : settings.userPath();
-        QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(path)),
-                 qPrintable(messages.texts.first()));
-        QCOMPARE(settings.bytes(), original);
+        PressOkAndExpectOneReport(window, settings, messages, fullDisk);
+        if (QTest::currentTestFailed())
+            return;
         window.reject();
     }
 

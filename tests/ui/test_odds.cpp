@@ -432,37 +432,20 @@ private Q_SLOTS:
         QCOMPARE(settings.value(ini::SectionOdds, ini::KeyViewAll), QStringLiteral("1"));
     }
 
-    void failedSaveIsReportedOnceAndKeepsTheWindowOpen_data()
-    {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("read-only file, no per-user folder") << false;
-        if (FullDisk::supported())
-            QTest::newRow("full disk") << true;
-    }
+    void failedSaveIsReportedOnceAndKeepsTheWindowOpen_data() { FailedSaveRows(); }
     void failedSaveIsReportedOnceAndKeepsTheWindowOpen()
     {
         QFETCH(bool, fullDisk);
         SettingsFixture settings(QStringLiteral("five-played.ini"));
         if (!fullDisk)
             settings.makeUnwritable();
-        const QByteArray original = settings.bytes();
         MessageRecorder messages;
         frmOdds window(settings.store());
         window.show();
         window.findChild<QCheckBox*>(QStringLiteral("chkViewAll"))->setChecked(true);
-        {
-            std::optional<FullDisk> full;
-            if (fullDisk)
-                full.emplace();
-            window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        }
-        QVERIFY(window.isVisible());
-        QCOMPARE(messages.texts.size(), 1);
-        const QString path = fullDisk ? settings.path() : settings.userPath();
-        QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(path)),
-                 qPrintable(messages.texts.first()));
-        QCOMPARE(settings.bytes(), original);
-
+        PressOkAndExpectOneReport(window, settings, messages, fullDisk);
+        if (QTest::currentTestFailed())
+            return;
         if (fullDisk) { // room again: the same window saves
             window.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             QVERIFY(!window.isVisible());

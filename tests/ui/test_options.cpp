@@ -432,37 +432,21 @@ private Q_SLOTS:
         QCOMPARE(Button(dialog, "cmdHelp")->text(), QStringLiteral("&Help"));
     }
 
-    void failedSaveIsReportedOnceAndKeepsTheDialogOpen_data()
-    {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("read-only file, no per-user folder") << false;
-        if (FullDisk::supported())
-            QTest::newRow("full disk") << true;
-    }
+    void failedSaveIsReportedOnceAndKeepsTheDialogOpen_data() { FailedSaveRows(); }
     void failedSaveIsReportedOnceAndKeepsTheDialogOpen()
     {
         QFETCH(bool, fullDisk);
         SettingsFixture settings(QStringLiteral("five-played.ini"));
         if (!fullDisk)
             settings.makeUnwritable();
-        const QByteArray original = settings.bytes();
         MessageRecorder messages;
         frmOptions dialog(settings.store());
         dialog.show();
         Played(dialog)->setCurrentRow(0);
         Button(dialog, "cmdRemove")->click();
-        {
-            std::optional<FullDisk> full;
-            if (fullDisk)
-                full.emplace();
-            Button(dialog, "cmdOK")->click();
-        }
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(messages.texts.size(), 1);
-        const QString path = fullDisk ? settings.path() : settings.userPath();
-        QVERIFY2(messages.texts.first().contains(QDir::toNativeSeparators(path)),
-                 qPrintable(messages.texts.first()));
-        QCOMPARE(settings.bytes(), original);
+        PressOkAndExpectOneReport(dialog, settings, messages, fullDisk);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(Played(dialog)->count(), 4);
         dialog.reject();
     }
