@@ -24,7 +24,8 @@ SettingsStore::SettingsStore(const QString& shippedFile, const QString& userFile
 
 QString SettingsStore::readPath() const
 {
-    if (shippedIsWritable() || m_user.isEmpty() || !QFileInfo::exists(m_user))
+    // Cheapest test first: without a per-user copy there is nothing else to read.
+    if (m_user.isEmpty() || !QFileInfo::exists(m_user) || shippedIsWritable())
         return m_shipped;
     return m_user;
 }
