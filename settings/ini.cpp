@@ -45,18 +45,8 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-QByteArrayView trimBlanks(QByteArrayView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-QStringView trimBlanks(QStringView text)
+// Spaces and tabs off both ends, of raw bytes or of text alike.
+template <typename View> View trimBlanks(View text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();

@@ -5,6 +5,8 @@
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
 
+#include "version_expectation.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -18,17 +20,9 @@
 
 using vexa::frmAbout;
 using vexa::VersionInfo;
+using vexa::test::ExpectedVersionText;
 
 namespace {
-
-QString ExpectedVersionText()
-{
-    const QStringList parts = QStringLiteral(VEXA_PROJECT_VERSION).split(QLatin1Char('.'));
-    return QStringLiteral("Version %1.%2 (build %3)")
-        .arg(parts.value(0).toInt())
-        .arg(parts.value(1).toInt())
-        .arg(parts.value(2).toInt());
-}
 
 template <typename T> T* Child(QWidget* parent, const char* name)
 {

@@ -3,6 +3,8 @@
 #include "shell/frm_splash.h"
 #include "shell/version_info.h"
 
+#include "version_expectation.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,18 +16,9 @@
 
 using vexa::frmSplash;
 using vexa::VersionInfo;
+using vexa::test::ExpectedVersionText;
 
 namespace {
-
-// "3.0.81" -> "Version 3.0 (build 81)", straight from the project version CMake knows.
-QString ExpectedVersionText()
-{
-    const QStringList parts = QStringLiteral(VEXA_PROJECT_VERSION).split(QLatin1Char('.'));
-    return QStringLiteral("Version %1.%2 (build %3)")
-        .arg(parts.value(0).toInt())
-        .arg(parts.value(1).toInt())
-        .arg(parts.value(2).toInt());
-}
 
 bool BusyCursorUp()
 {
