@@ -17,7 +17,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, fail, need, wait_for  # noqa: E402
 
-APP_ID = "example.vexa.Vexa"
+APP_ID = "org.example.vexa"
 
 
 def run(command, **kwargs):
