@@ -149,10 +149,13 @@ def check_manual_page():
 
 
 def vexa_names():
-    """Every path with "vexa" in its name where a package puts or leaves files."""
+    """Every path with "vexa" in its name where a package puts or leaves files. (Not under
+    /usr/local, which is no package's and where builds may be installed meanwhile.)"""
     found = set()
     for top in ("/usr", "/etc", "/opt", "/var/lib", "/var/cache"):
         for folder, dirs, files in os.walk(top):
+            if folder == "/usr" and "local" in dirs:
+                dirs.remove("local")
             found.update(os.path.join(folder, name) for name in dirs + files
                          if "vexa" in name.lower())
     return found
