@@ -85,7 +85,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption ticketsOption(
         {QStringLiteral("n"), QStringLiteral("tickets")},
-        QStringLiteral("Draw N tickets for each lottery (1 to 10000000, default 1)."),
+        QStringLiteral("Draw N tickets for each lottery (default 1); at most 10000000 tickets "
+                       "in all."),
         QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("Write JSON instead of text."));
@@ -124,6 +125,8 @@ int main(int argc, char* argv[])
     const bool odds = parser.isSet(oddsOption);
     const bool json = parser.isSet(jsonOption);
     const QStringList keys = parser.positionalArguments();
+    if (parser.values(oddsOption).size() > 1)
+        return usageError(QStringLiteral("--odds can be given only once"));
     if (list && odds)
         return usageError(QStringLiteral("--list and --odds cannot be used together"));
     if ((list || odds) && parser.isSet(ticketsOption))
@@ -161,6 +164,16 @@ int main(int argc, char* argv[])
     }
     if (keys.isEmpty())
         lotteries.assign(vexa::colLotteries.begin(), vexa::colLotteries.end());
+
+    // The limit holds for the whole call, so that no key list can multiply it.
+    const long long total = *tickets * static_cast<long long>(lotteries.size());
+    if (!list && total > MaxTickets)
+        return usageError(QStringLiteral("%1 tickets for each of %2 lotteries make %3 tickets; "
+                                         "a call draws at most %4")
+                              .arg(*tickets)
+                              .arg(lotteries.size())
+                              .arg(total)
+                              .arg(MaxTickets));
 
     if (list)
         vexa::cli::writeList(out, lotteries, json);

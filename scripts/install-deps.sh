@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Installs what Vexa needs to build, test and run on Debian 12.
-# Safe to run again: packages already present are left alone.
+# Installs what Vexa needs on Debian 12. Safe to run again: packages already present are left
+# alone.
+#   install-deps.sh          what building and running Vexa need (scripts/run.sh);
+#   install-deps.sh --test   that and what the tests, the package and the tools need as well
+#                            (scripts/test.sh).
 set -euo pipefail
 
-packages=(
+# Building and running: the compiler, CMake, Qt and the font the windows draw their text in.
+build_packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-tools-dev-tools
-  libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpcg-cpp-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+  libgl-dev libxkbcommon-dev libpcg-cpp-dev
+  fonts-dejavu-core
+)
+
+# Testing: the test frameworks, the sanitizer and fuzzer builds and the style checker; the
+# headless display, screenshots and the programs run from outside (accessibility bus, real key
+# presses, the help pages in a browser); the Debian package built, checked and installed.
+test_packages=(
+  qt6-tools-dev qt6-tools-dev-tools
+  libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core
-  # packaging and the tests that run the programs from outside: the package built and
-  # checked, the accessibility bus, real key presses, the help pages in a browser
-  dpkg-dev file appstream desktop-file-utils
+  xvfb xauth x11-utils imagemagick
   python3 python3-xlib python3-pyatspi gir1.2-atspi-2.0 at-spi2-core
   dbus-daemon dbus-session-bus-common
   chromium
+  dpkg-dev file appstream desktop-file-utils lintian man-db
 )
+
+case "${1:-}" in
+  "") packages=("${build_packages[@]}") ;;
+  --test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

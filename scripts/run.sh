@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vexa and starts it.
+# Installs what building and running need, builds Vexa (without its tests) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh build
+bash scripts/build.sh build -DVEXA_BUILD_TESTS=OFF
 exec ./build/bin/vexa "$@"

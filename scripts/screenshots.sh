@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B "$dir" -G Ninja >/dev/null
+cmake -S . -B "$dir" -G Ninja -DVEXA_BUILD_TESTS=ON >/dev/null
 cmake --build "$dir" -j "$jobs" --target vexa_screenshots
 # The windows read their settings from the copy beside the program, as a portable copy does.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8

@@ -337,6 +337,46 @@ TEST(Options, VersionAndHelp)
         EXPECT_TRUE(help.out.contains(option)) << option;
 }
 
+// The options named where `pattern` matches: its first group holds one option or a few.
+std::set<std::string> optionsIn(const QString& text, const QRegularExpression& pattern)
+{
+    static const QRegularExpression option(QStringLiteral("--?\\w[\\w-]*"));
+    std::set<std::string> options;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QString names = it.next().captured(1);
+        for (auto o = option.globalMatch(names); o.hasNext();)
+            options.insert(o.next().captured().toStdString());
+    }
+    return options;
+}
+
+// Every option of --help is on the manual page, and the page names no option that --help
+// lacks, so a new option cannot be left out of either.
+TEST(Options, HelpAndManualPageNameTheSameOptions)
+{
+    const Result help = pick({QStringLiteral("--help")});
+    ASSERT_EQ(help.exitCode, 0);
+    // "  -n, --tickets <N>  Draw N ...": an option line starts indented with its names.
+    static const QRegularExpression helpLine(QStringLiteral("^ {1,4}(-[\\w-]+(?:, -[\\w-]+)*)"),
+                                             QRegularExpression::MultilineOption);
+    const std::set<std::string> inHelp = optionsIn(QString::fromUtf8(help.out), helpLine);
+    ASSERT_TRUE(inHelp.count("--tickets") && inHelp.count("-n"))
+        << "the options of --help are read";
+
+    QFile page(QStringLiteral(VEXA_PICK_MANUAL_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+    const QString source =
+        QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    const qsizetype start = source.indexOf(QStringLiteral("\n.SH OPTIONS\n"));
+    ASSERT_GE(start, 0) << "the page has an OPTIONS section";
+    const qsizetype end = source.indexOf(QStringLiteral("\n.SH "), start + 1);
+    // ".TP\n.BR -n \", \" --tickets \" \\fIN\\fR\"": each option is the tag of a paragraph.
+    static const QRegularExpression tag(
+        QStringLiteral("^\\.TP\\n\\.B[IR]? (-[\\w-]+(?: \", \" -[\\w-]+)*)"),
+        QRegularExpression::MultilineOption);
+    EXPECT_EQ(optionsIn(source.mid(start, end - start), tag), inHelp);
+}
+
 struct BadUse {
     const char* name;
     QStringList arguments;
@@ -380,6 +420,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"TicketsWithSign", {QStringLiteral("-n"), QStringLiteral("+5")}, "\"+5\""},
         BadUse{"TicketsEmpty", {QStringLiteral("--tickets=")}, "\"\""},
         BadUse{"TicketsWithoutValue", {QStringLiteral("-n")}, "--help"},
+        // The limit is on the tickets of the whole call, over every lottery drawn.
+        BadUse{"TooManyTicketsOverAllLotteries",
+               {QStringLiteral("-n"), QStringLiteral("10000000")},
+               "310000000"},
+        BadUse{"TooManyTicketsOverTwoKeys",
+               {QStringLiteral("-n"), QStringLiteral("5000001"), QStringLiteral("powerball"),
+                QStringLiteral("play4")},
+               "10000002"},
         BadUse{"UnknownOption", {QStringLiteral("--frobnicate")}, "frobnicate"},
         BadUse{"ListAndOdds",
                {QStringLiteral("--list"), QStringLiteral("--odds"), QStringLiteral("powerball")},
@@ -387,6 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadUse{"TicketsWithList",
                {QStringLiteral("--list"), QStringLiteral("-n"), QStringLiteral("2")},
                "--tickets"},
+        BadUse{"OddsTwice",
+               {QStringLiteral("--odds"), QStringLiteral("powerball"), QStringLiteral("--odds"),
+                QStringLiteral("play4")},
+               "--odds"},
         BadUse{"OddsWithTwoKeys",
                {QStringLiteral("--odds"), QStringLiteral("powerball"), QStringLiteral("play4")},
                "\"play4\""}),

@@ -23,7 +23,7 @@ def fail(message):
 def need(*programs):
     for program in programs:
         if not shutil.which(program):
-            fail(f"{program} is not installed (scripts/install-deps.sh installs it)")
+            fail(f"{program} is not installed (scripts/install-deps.sh --test installs it)")
 
 
 def wait_for(predicate, timeout, what, interval=0.1):

@@ -54,7 +54,7 @@ class Chromium:
     def __init__(self):
         program = shutil.which("chromium") or shutil.which("chromium-browser")
         if not program:
-            fail("chromium is not installed (scripts/install-deps.sh installs it)")
+            fail("chromium is not installed (scripts/install-deps.sh --test installs it)")
         self.profile = tempfile.TemporaryDirectory(prefix="vexa-chromium-")
         to_browser_r, to_browser_w = (high_fd(fd) for fd in os.pipe())
         from_browser_r, from_browser_w = (high_fd(fd) for fd in os.pipe())

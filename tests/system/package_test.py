@@ -1,11 +1,18 @@
 #!/usr/bin/python3
-"""Builds the Debian package, unpacks it into a temporary root and runs both programs from
-there: vexa-pick must answer, and vexa must start on a display, find its settings file and
-help pages in the unpacked tree, and quit cleanly when its window is closed.
+"""Builds the Debian package and checks it as a Debian user meets it: lintian finds no fault,
+its metainfo and desktop entry validate, and its copyright file and manual pages are where
+Debian keeps them. As root, the package is then installed with apt, both programs are run
+from /usr/bin (vexa-pick must answer, `man vexa-pick` must show its page, and vexa must start
+on a display, find its settings file and help pages in /usr/share/vexa and quit cleanly when
+its window is closed), and `apt remove --purge` must leave no file of it behind. The package
+is purged at the end whatever happens. Not as root, the package is unpacked into a temporary
+root and the programs are run from there instead.
 
 usage: package_test.py BUILD_DIR
 """
 
+import contextlib
+import fcntl
 import glob
 import os
 import re
@@ -13,11 +20,16 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, fail, need, wait_for  # noqa: E402
 
-APP_ID = "example.vexa.Vexa"
+APP_ID = "org.example.vexa"
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# Held while the package is installed, so that test runs of other build trees on this machine
+# do not install or purge it under each other.
+LOCK_FILE = "/run/lock/vexa-package-test.lock"
 
 
 def run(command, **kwargs):
@@ -35,7 +47,7 @@ def project_version(build_dir):
     fail("no project version in CMakeCache.txt")
 
 
-def check_package(build_dir, work):
+def build_package(build_dir, work):
     run(["cpack", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B",
          os.path.join(work, "pkg")])
     debs = glob.glob(os.path.join(work, "pkg", "vexa_*.deb"))
@@ -54,9 +66,13 @@ def check_package(build_dir, work):
         if library not in fields["Depends"]:
             fail(f"Depends lacks {library}: {fields['Depends']}")
 
-    root = os.path.join(work, "root")
-    run(["dpkg-deb", "-x", deb, root])
-    return root, fields["Version"]
+    # No errors and no warnings. (Its infos, kept: the help pages live in the program's data
+    # folder, where it looks for them, not under /usr/share/doc.)
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0",
+                             deb], capture_output=True, text=True)
+    if result.returncode != 0:
+        fail(f"lintian finds faults in the package:\n{result.stdout}{result.stderr}")
+    return deb, fields["Version"]
 
 
 def check_layout(root, version):
@@ -66,6 +82,8 @@ def check_layout(root, version):
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+        "share/doc/vexa/copyright", "share/doc/vexa/changelog.gz",
+        "share/man/man1/vexa.1.gz", "share/man/man1/vexa-pick.1.gz",
     ] + [f"share/vexa/help/{page}" for page in
          ("welcome.html", "odds.html", "options.html", "league.html")]
     for path in expected:
@@ -79,15 +97,35 @@ def check_layout(root, version):
     metainfo = os.path.join(usr, f"share/metainfo/{APP_ID}.metainfo.xml")
     need("desktop-file-validate", "appstreamcli")
     run(["desktop-file-validate", desktop])
-    run(["appstreamcli", "validate", "--no-net", metainfo])
+    # Only whether its web addresses answer is left to a machine on the network.
+    report = run(["appstreamcli", "validate", "--pedantic", "--no-net", "--no-color", metainfo])
+    if re.search(r"^[EWIP]: ", report, re.M):
+        fail(f"appstreamcli finds fault with the metainfo:\n{report}")
     with open(desktop) as entry:
         text = entry.read()
     for line in ("Exec=vexa", f"Icon={APP_ID}"):
         if line not in text.splitlines():
             fail(f"the desktop entry lacks {line!r}")
-    with open(metainfo) as info:
-        if f'<release version="{version}"' not in info.read():
-            fail(f"the metainfo names no release {version}")
+    check_metainfo(metainfo, version)
+
+
+def check_metainfo(path, version):
+    component = ElementTree.parse(path).getroot()
+    if component.findtext("project_license") != "MIT":
+        fail(f"the metainfo gives the licence {component.findtext('project_license')!r}")
+    if component.find(f"releases/release[@version='{version}'][@date]") is None:
+        fail(f"the metainfo names no release {version} with its date")
+    # The screenshots are the README's pictures, each with a caption.
+    shots = component.findall("screenshots/screenshot")
+    if not shots:
+        fail("the metainfo shows no screenshot")
+    for shot in shots:
+        image = shot.findtext("image", "")
+        name = os.path.basename(image)
+        if not os.path.isfile(os.path.join(SOURCE_DIR, "docs", "screenshots", name)):
+            fail(f"the metainfo's screenshot {image} is not one of docs/screenshots")
+        if not shot.findtext("caption", "").strip():
+            fail(f"the metainfo's screenshot {image} has no caption")
 
 
 def check_vexa_pick(root):
@@ -99,6 +137,61 @@ def check_vexa_pick(root):
     numbers = [int(n) for n in re.findall(r"\b\d+\b", draw)]
     if len(numbers) < 6:
         fail(f"vexa-pick powerball drew no numbers:\n{draw}")
+
+
+def check_manual_page():
+    need("man")
+    page = run(["man", "vexa-pick"], env=dict(os.environ, MANPAGER="cat", MANWIDTH="80",
+                                              LC_ALL="C.UTF-8"))
+    for text in ("quick-pick lottery numbers", "--tickets", "EXIT STATUS"):
+        if text not in page:
+            fail(f"man vexa-pick does not show {text!r}:\n{page}")
+
+
+def vexa_names():
+    """Every path with "vexa" in its name where a package puts or leaves files. (Not under
+    /usr/local, which is no package's and where builds may be installed meanwhile.)"""
+    found = set()
+    for top in ("/usr", "/etc", "/opt", "/var/lib", "/var/cache"):
+        for folder, dirs, files in os.walk(top):
+            if folder == "/usr" and "local" in dirs:
+                dirs.remove("local")
+            found.update(os.path.join(folder, name) for name in dirs + files
+                         if "vexa" in name.lower())
+    return found
+
+
+def installed(package):
+    result = subprocess.run(["dpkg-query", "-W", "-f", "${Status}", package],
+                            capture_output=True, text=True)
+    return result.returncode == 0 and "installed" in result.stdout.split()
+
+
+@contextlib.contextmanager
+def installed_package(deb):
+    """Installs the package with apt and purges it on the way out, whatever happens."""
+    need("apt-get", "dpkg-query")
+    apt = ["apt-get", "-y", "-q", "-o", "DPkg::Lock::Timeout=120"]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    with open(LOCK_FILE, "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if installed("vexa"):
+            fail("the vexa package is installed on this machine already; the test installs and "
+                 "purges its own (apt remove --purge vexa first)")
+        before = vexa_names()
+        files = []
+        try:
+            run(apt + ["install", "--no-install-recommends", deb], env=env)
+            files = [f for f in run(["dpkg-query", "-L", "vexa"]).split("\n") if f]
+            yield files
+        finally:
+            subprocess.run(apt + ["remove", "--purge", "vexa"], env=env, capture_output=True)
+        if installed("vexa"):
+            fail("apt remove --purge vexa left the package installed")
+        left = sorted((vexa_names() - before)
+                      | {f for f in files if os.path.lexists(f) and not os.path.isdir(f)})
+        if left:
+            fail("apt remove --purge vexa left behind:\n" + "\n".join(left))
 
 
 def check_vexa(root, work):
@@ -147,13 +240,27 @@ def check_vexa(root, work):
 def main():
     if len(sys.argv) != 2:
         fail(__doc__)
-    need("cpack", "dpkg-deb")
+    need("cpack", "dpkg-deb", "lintian")
     build_dir = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="vexa-package-") as work:
-        root, version = check_package(build_dir, work)
-        check_layout(root, version)
-        check_vexa_pick(root)
-        check_vexa(root, work)
+        os.chmod(work, 0o755)  # apt reads the package as its own unprivileged user
+        deb, version = build_package(build_dir, work)
+        if os.geteuid() == 0:
+            with installed_package(deb) as files:
+                for program in ("/usr/bin/vexa", "/usr/bin/vexa-pick"):
+                    if program not in files:
+                        fail(f"dpkg does not list {program} as the package's")
+                check_layout("/", version)
+                check_vexa_pick("/")
+                check_manual_page()
+                check_vexa("/", work)
+        else:
+            print("not root: the package is unpacked, not installed")
+            root = os.path.join(work, "root")
+            run(["dpkg-deb", "-x", deb, root])
+            check_layout(root, version)
+            check_vexa_pick(root)
+            check_vexa(root, work)
     print("package test passed")
 
 
