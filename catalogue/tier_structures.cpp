@@ -45,14 +45,13 @@ std::vector<TierStructure> BuiltInTierStructures(const QString& key)
 {
     std::vector<TierStructure> tiers;
     for (const LotteryTierStructures& row : TierStructureTable) {
-        if (QLatin1StringView(row.key.data(), qsizetype(row.key.size())) != key)
+        if (TableText(row.key) != key)
             continue;
         for (std::string_view text : row.tiers) {
             if (text.empty())
                 break;
             // The table is checked by the tests; a row that does not parse is a fault there.
-            if (auto tier =
-                    ParseTierStructure(QString::fromLatin1(text.data(), qsizetype(text.size()))))
+            if (auto tier = ParseTierStructure(TableText(text)))
                 tiers.push_back(*tier);
         }
         break;
@@ -63,7 +62,7 @@ std::vector<TierStructure> BuiltInTierStructures(const QString& key)
 std::optional<Probability> BuiltInOverallProbability(const QString& key)
 {
     for (const LotteryDefinition& d : LotteryTable) {
-        if (QLatin1StringView(d.key.data(), qsizetype(d.key.size())) != key)
+        if (TableText(d.key) != key)
             continue;
         GameShape shape;
         shape.mainBalls = d.mainBalls;

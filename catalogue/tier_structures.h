@@ -24,6 +24,12 @@ struct LotteryTierStructures {
 
 extern const std::array<LotteryTierStructures, LotteryCount> TierStructureTable;
 
+// A text of the compiled-in tables as a QString.
+inline QString TableText(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
 // The structures of the built-in tiers of the lottery with this key, top prize first; empty
 // for an unknown key.
 std::vector<TierStructure> BuiltInTierStructures(const QString& key);

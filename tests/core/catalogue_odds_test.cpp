@@ -15,11 +15,6 @@ using vexa::Probability;
 
 namespace {
 
-QString text(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
-
 enum class Difference {
     RoundedUp,   // the next whole number up instead of the nearest
     RoundedDown, // the whole number below instead of the nearest
@@ -146,11 +141,13 @@ TEST(CatalogueOdds, EveryLotteryHasOneStructurePerTier)
                 << lottery.key << " tier " << t + 1;
             if (!row.tiers[t].empty()) {
                 QString error;
-                EXPECT_TRUE(vexa::ParseTierStructure(text(row.tiers[t]), &error).has_value())
+                EXPECT_TRUE(
+                    vexa::ParseTierStructure(vexa::TableText(row.tiers[t]), &error).has_value())
                     << lottery.key << " tier " << t + 1 << ": " << error.toStdString();
             }
         }
-        EXPECT_EQ(int(vexa::BuiltInTierStructures(text(lottery.key)).size()), lottery.tierCount())
+        EXPECT_EQ(int(vexa::BuiltInTierStructures(vexa::TableText(lottery.key)).size()),
+                  lottery.tierCount())
             << lottery.key;
     }
     EXPECT_TRUE(vexa::BuiltInTierStructures(QStringLiteral("nosuchlottery")).empty());
