@@ -1,10 +1,14 @@
 #include "cli/reports.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/tier_structures.h"
+#include "model/odds_engine.h"
 
 #include <QByteArray>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <string>
 
 namespace vexa::cli {
@@ -71,6 +75,50 @@ int tierCount(const Lotto& l)
     return n;
 }
 
+// The odds worked out from what each tier pays for, to show beside the printed ones.
+struct ComputedOdds {
+    std::vector<TierStructure> structures; // one per tier
+    std::vector<std::optional<Probability>> tiers;
+    std::optional<Probability> overall;
+    bool digits = false;
+
+    std::string structure(int n) const
+    {
+        return n <= int(structures.size()) ? utf8(TierStructureText(structures[n - 1])) : "";
+    }
+    std::string tierOdds(int n) const
+    {
+        return n <= int(tiers.size()) && tiers[n - 1] ? utf8(OddsText(*tiers[n - 1])) : "";
+    }
+    std::string overallOdds() const
+    {
+        if (overall)
+            return utf8(OddsText(*overall));
+        return digits ? "(varies)" : "";
+    }
+};
+
+ComputedOdds computeOdds(const Lotto& l)
+{
+    ComputedOdds c;
+    const GameShape shape = GameShapeOf(l);
+    c.digits = shape.digits;
+    c.structures = BuiltInTierStructures(l.Key());
+    for (const TierStructure& t : c.structures)
+        c.tiers.push_back(TierProbability(shape, t));
+    c.overall = OverallProbability(shape, c.structures);
+    return c;
+}
+
+// The exact chance in lowest terms, "3/166474"; "" when not known.
+std::string fraction(const std::optional<Probability>& p)
+{
+    if (!p)
+        return "";
+    const quint64 d = std::max<quint64>(std::gcd(p->favourable, p->outcomes), 1);
+    return std::to_string(p->favourable / d) + '/' + std::to_string(p->outcomes / d);
+}
+
 // Every field of a lottery as one JSON object, in a fixed order, indented by `indent`.
 void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
 {
@@ -115,6 +163,9 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
     text("description", l.Description());
     text("rules", l.Rules());
     text("oddsOverall", l.OddsOverall());
+    const ComputedOdds computed = computeOdds(l);
+    text("computedOddsOverall", QString::fromStdString(computed.overallOdds()));
+    text("probabilityOverall", QString::fromStdString(fraction(computed.overall)));
     field("tiers");
     out.put("[\n");
     const int tiers = tierCount(l);
@@ -124,6 +175,13 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
         out.putJsonString(utf8(l.Match(n)));
         out.put(", \"odds\": ");
         out.putJsonString(utf8(l.Odds(n)));
+        out.put(", \"structure\": ");
+        out.putJsonString(computed.structure(n));
+        out.put(", \"computedOdds\": ");
+        out.putJsonString(computed.tierOdds(n));
+        out.put(", \"probability\": ");
+        out.putJsonString(
+            fraction(n <= int(computed.tiers.size()) ? computed.tiers[n - 1] : std::nullopt));
         out.put(n < tiers ? "},\n" : "}\n");
     }
     out.put(inner);
@@ -278,25 +336,49 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
     out.put(utf8(l.Rules()));
     out.put("\n\n");
 
-    const std::string anyPrize = "Any prize";
-    const int tiers = tierCount(l);
-    const std::size_t tierWidth = 4;
-    std::size_t matchWidth = columns(anyPrize);
-    for (int n = 1; n <= tiers; ++n)
-        matchWidth = std::max(matchWidth, columns(utf8(l.Match(n))));
-    auto row = [&](const std::string& tier, const std::string& match, const std::string& odds) {
-        out.pad(columns(tier), tierWidth);
-        out.put(tier);
-        out.put("  ");
-        out.put(match);
-        out.pad(columns(match), matchWidth + 2);
-        out.put(odds);
-        out.put('\n');
+    // Printed odds that no rounding of the computed ones gives are marked.
+    const ComputedOdds computed = computeOdds(l);
+    bool marked = false;
+    auto mark = [&](const QString& printed, const std::optional<Probability>& p) {
+        const bool differs = p && !OddsTextAgrees(printed, *p);
+        marked = marked || differs;
+        return differs ? std::string(" *") : std::string();
     };
-    row("Tier", "Match", "Odds");
+    struct Row {
+        std::string tier, match, structure, odds, computed;
+    };
+    std::vector<Row> rows{{"Tier", "Match", "Structure", "Odds", "Computed"}};
+    const int tiers = tierCount(l);
     for (int n = 1; n <= tiers; ++n)
-        row(std::to_string(n), utf8(l.Match(n)), utf8(l.Odds(n)));
-    row("", anyPrize, utf8(l.OddsOverall()));
+        rows.push_back({std::to_string(n), utf8(l.Match(n)), computed.structure(n), utf8(l.Odds(n)),
+                        computed.tierOdds(n) + mark(l.Odds(n), n <= int(computed.tiers.size())
+                                                                   ? computed.tiers[n - 1]
+                                                                   : std::nullopt)});
+    rows.push_back({"", "Any prize", "", utf8(l.OddsOverall()),
+                    computed.overallOdds() + mark(l.OddsOverall(), computed.overall)});
+
+    std::size_t matchWidth = 0, structureWidth = 0, oddsWidth = 0;
+    for (const Row& r : rows) {
+        matchWidth = std::max(matchWidth, columns(r.match));
+        structureWidth = std::max(structureWidth, columns(r.structure));
+        oddsWidth = std::max(oddsWidth, columns(r.odds));
+    }
+    const std::size_t tierWidth = 4;
+    for (const Row& r : rows) {
+        out.pad(columns(r.tier), tierWidth);
+        out.put(r.tier);
+        out.put("  ");
+        out.put(r.match);
+        out.pad(columns(r.match), matchWidth + 2);
+        out.put(r.structure);
+        out.pad(columns(r.structure), structureWidth + 2);
+        out.put(r.odds);
+        out.pad(columns(r.odds), oddsWidth + 2);
+        out.put(r.computed);
+        out.put('\n');
+    }
+    if (marked)
+        out.put("\n* the printed odds differ from the computed ones by more than rounding\n");
 }
 
 } // namespace vexa::cli
