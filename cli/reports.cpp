@@ -75,6 +75,33 @@ int tierCount(const Lotto& l)
     return n;
 }
 
+// Rows of text in columns two blanks apart, each as wide as its widest cell; the first column
+// right-aligned in `firstWidth` characters. The last column is not padded.
+void putColumns(OutputStream& out, const std::vector<std::vector<std::string>>& rows,
+                std::size_t firstWidth)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], columns(row[c]));
+    }
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c == 0) {
+                out.pad(columns(row[c]), std::max(firstWidth, widths[0]));
+                out.put(row[c]);
+            } else {
+                out.put("  ");
+                out.put(row[c]);
+                if (c + 1 < row.size())
+                    out.pad(columns(row[c]), widths[c]);
+            }
+        }
+        out.put('\n');
+    }
+}
+
 // The odds worked out from what each tier pays for, to show beside the printed ones.
 struct ComputedOdds {
     std::vector<TierStructure> structures; // one per tier
@@ -344,9 +371,7 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
         marked = marked || differs;
         return differs ? std::string(" *") : std::string();
     };
-    struct Row {
-        std::string tier, match, structure, odds, computed;
-    };
+    using Row = std::vector<std::string>;
     std::vector<Row> rows{{"Tier", "Match", "Structure", "Odds", "Computed"}};
     const int tiers = tierCount(l);
     for (int n = 1; n <= tiers; ++n)
@@ -356,27 +381,7 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
                                                                    : std::nullopt)});
     rows.push_back({"", "Any prize", "", utf8(l.OddsOverall()),
                     computed.overallOdds() + mark(l.OddsOverall(), computed.overall)});
-
-    std::size_t matchWidth = 0, structureWidth = 0, oddsWidth = 0;
-    for (const Row& r : rows) {
-        matchWidth = std::max(matchWidth, columns(r.match));
-        structureWidth = std::max(structureWidth, columns(r.structure));
-        oddsWidth = std::max(oddsWidth, columns(r.odds));
-    }
-    const std::size_t tierWidth = 4;
-    for (const Row& r : rows) {
-        out.pad(columns(r.tier), tierWidth);
-        out.put(r.tier);
-        out.put("  ");
-        out.put(r.match);
-        out.pad(columns(r.match), matchWidth + 2);
-        out.put(r.structure);
-        out.pad(columns(r.structure), structureWidth + 2);
-        out.put(r.odds);
-        out.pad(columns(r.odds), oddsWidth + 2);
-        out.put(r.computed);
-        out.put('\n');
-    }
+    putColumns(out, rows, 4);
     if (marked)
         out.put("\n* the printed odds differ from the computed ones by more than rounding\n");
 }
