@@ -219,6 +219,23 @@ TEST_F(IniFileTest, WriteWaitsForTheLockAndGivesUpWithoutWriting)
     EXPECT_EQ(ReadINI("s", "k", file), "2");
 }
 
+// A lock file left by a program that died while taking the lock (empty: killed before it
+// wrote its owner; or naming a process that is gone) holds no one up.
+TEST_F(IniFileTest, LockFileOfADeadWriterDoesNotHoldUpTheSave)
+{
+    for (const QByteArray& leftOver : {QByteArray(), QByteArray("999999\nvexa\nnowhere\n")}) {
+        SCOPED_TRACE(leftOver.toStdString());
+        const QString file = fileWith("[s]\r\nk=1\r\n");
+        test::putFile(file + ".lock", leftOver);
+        detail::IniWriteOptions options;
+        options.lockTimeoutMs = 0;
+        const IniWriteResult result = detail::WriteINI("s", "k", "2", file, options);
+        ASSERT_TRUE(result.ok) << result.errorString.toStdString();
+        EXPECT_EQ(fileBytes(file), "[s]\r\nk=2\r\n");
+        EXPECT_FALSE(QFile::exists(file + ".lock"));
+    }
+}
+
 TEST_F(IniFileTest, ReplacingKeepsTheFilePermissions)
 {
     const QString file = fileWith("[s]\r\nk=1\r\n");
