@@ -219,7 +219,7 @@ int benchKills(int kills)
     std::printf("%d kills at random moments of a save\n", kills);
     std::printf("torn files %d  acknowledged saves lost %d  next saves failed %d  next saves "
                 "above %lld ms %d (slowest %.2f ms)  files left beside it after the next save "
-                "%d (just after the kills %d)\n",
+                "%d (just after the kills, lock files and half-written copies: %d)\n",
                 torn, lost, nextFailed, static_cast<long long>(GoalMs), nextSlow,
                 double(slowestNextUs) / 1000.0, leftBehind, copiesAfterKill);
     const bool met = torn + lost + nextFailed + nextSlow + leftBehind == 0;

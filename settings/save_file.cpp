@@ -52,11 +52,14 @@ QString lockNotCreated(const QString& lockPath, const QString& why)
 const QString CopyMarker = QStringLiteral(".vexa-save-");
 constexpr int CopyRandomChars = 6;
 
-// The file a save replaces: the target of a symbolic link, else the file itself.
+// The file a save replaces: the final target of a symbolic link, else the file itself.
 QString replacedPath(const QString& file)
 {
     const QFileInfo info(file);
-    return info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString resolved = info.canonicalFilePath(); // empty when the target is missing
+    return resolved.isEmpty() ? info.symLinkTarget() : resolved;
 }
 
 QString newCopyPath(const QString& target)

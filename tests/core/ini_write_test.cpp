@@ -246,6 +246,21 @@ TEST_F(IniFileTest, ReplacingKeepsTheFilePermissions)
               chosen);
 }
 
+#ifdef Q_OS_UNIX
+// A settings file that is a symbolic link (kept with the user's other files, say) stays a
+// link; the file it points to is the one saved.
+TEST_F(IniFileTest, SaveThroughASymbolicLinkKeepsTheLink)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("kept"));
+    const QString target = fileWith("[s]\r\nk=1\r\n", "kept/VXA.ini");
+    ASSERT_TRUE(QFile::link(target, path()));
+    ASSERT_TRUE(WriteINI("s", "k", "2", path()).ok);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(fileBytes(target), "[s]\r\nk=2\r\n");
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"VXA.ini"});
+}
+#endif
+
 // A missing file may start from another one (the per-user copy of the shipped settings).
 TEST_F(IniFileTest, MissingFileStartsFromTheSeed)
 {
