@@ -11,11 +11,15 @@ QString applicationDir()
     return QCoreApplication::applicationDirPath();
 }
 
+bool isPortable()
+{
+    return QFileInfo::exists(QDir(applicationDir()).filePath(QStringLiteral("VXA.ini")));
+}
+
 QString dataDir()
 {
     const QDir app(applicationDir());
-    // A portable copy or a build tree: the settings file stands beside the program.
-    if (QFileInfo::exists(app.filePath(QStringLiteral("VXA.ini"))))
+    if (isPortable())
         return app.absolutePath();
     const QString installed = app.absoluteFilePath(QStringLiteral("../share/vexa"));
     if (QFileInfo(installed).isDir())

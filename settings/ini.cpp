@@ -1,12 +1,11 @@
 #include "settings/ini.h"
 
 #include "settings/ini_detail.h"
+#include "settings/save_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -413,26 +412,6 @@ IniWriteResult failure(const QString& file, const QString& reason)
                        .arg(QDir::toNativeSeparators(file), reason)};
 }
 
-QString lockProblem(const QLockFile& lock, const QString& lockPath, int timeoutMs)
-{
-    const QString path = QDir::toNativeSeparators(lockPath);
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("another program kept it locked (lock file \"%1\") for %2 s")
-            .arg(path, QString::number(timeoutMs / 1000.0));
-    case QLockFile::PermissionError:
-        return QStringLiteral("the lock file \"%1\" cannot be created: permission denied")
-            .arg(path);
-    default:
-        return QStringLiteral("the lock file \"%1\" cannot be created").arg(path);
-    }
-}
-
-bool writeAll(QSaveFile& out, QByteArrayView bytes)
-{
-    return bytes.isEmpty() || out.write(bytes.data(), bytes.size()) == bytes.size();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -495,10 +474,10 @@ IniWriteResult detail::WriteINI(const QList<IniEntry>& entries, const QString& f
                                  : QStringLiteral("there is no permission to write the file"));
 
     // Lock, re-read, change, replace: two running copies never lose each other's keys.
-    const QString lockPath = file + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    if (!lock.tryLock(options.lockTimeoutMs))
-        return failure(file, lockProblem(lock, lockPath, options.lockTimeoutMs));
+    detail::FileLock lock(file + QStringLiteral(".lock"));
+    if (QString reason; !lock.acquire(options.lockTimeoutMs, reason))
+        return failure(file, reason);
+    detail::removeLeftOverCopies(file);
 
     Loaded current = loadFile(file);
     if (current.status == LoadStatus::Failed)
@@ -519,18 +498,8 @@ IniWriteResult detail::WriteINI(const QList<IniEntry>& entries, const QString& f
         data.replace(edit.cutBegin, edit.cutEnd - edit.cutBegin, edit.insert);
     }
 
-    // QSaveFile writes beside the file and renames over it on commit: a crash or a full
-    // disk leaves the old file or the new one, never a torn one.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return failure(file, out.errorString());
-    if (!writeAll(out, data)) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
+    if (QString reason; !detail::replaceFile(file, data, reason))
         return failure(file, reason);
-    }
-    if (!out.commit())
-        return failure(file, out.errorString());
     return {};
 }
 

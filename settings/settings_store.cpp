@@ -15,24 +15,25 @@ SettingsStore SettingsStore::forApplication()
     // Without a per-user folder there is nowhere to put the copy; writes then say so.
     const QString userFile =
         userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(QStringLiteral("VXA.ini"));
-    return SettingsStore(AppPaths::shippedSettingsFile(), userFile);
+    return SettingsStore(AppPaths::shippedSettingsFile(), userFile,
+                         AppPaths::isPortable() ? Layout::Portable : Layout::Installed);
 }
 
-SettingsStore::SettingsStore(const QString& shippedFile, const QString& userFile)
-    : m_shipped(shippedFile), m_user(userFile)
+SettingsStore::SettingsStore(const QString& shippedFile, const QString& userFile, Layout layout)
+    : m_shipped(shippedFile), m_user(userFile), m_layout(layout)
 {}
 
 QString SettingsStore::readPath() const
 {
     // Cheapest test first: without a per-user copy there is nothing else to read.
-    if (m_user.isEmpty() || !QFileInfo::exists(m_user) || shippedIsWritable())
+    if (m_user.isEmpty() || !QFileInfo::exists(m_user) || shippedInPlace())
         return m_shipped;
     return m_user;
 }
 
 QString SettingsStore::writePath() const
 {
-    return shippedIsWritable() ? m_shipped : m_user;
+    return shippedInPlace() ? m_shipped : m_user;
 }
 
 QString SettingsStore::read(const QString& section, const QString& key) const
@@ -48,7 +49,7 @@ IniWriteResult SettingsStore::write(const QString& section, const QString& key,
 
 IniWriteResult SettingsStore::write(const QList<IniEntry>& entries) const
 {
-    if (shippedIsWritable())
+    if (shippedInPlace())
         return WriteINI(entries, m_shipped);
     if (m_user.isEmpty())
         return {false, QStringLiteral("Could not save the settings: \"%1\" cannot be written "
@@ -68,8 +69,10 @@ IniWriteResult SettingsStore::write(const QList<IniEntry>& entries) const
     return detail::WriteINI(entries, m_user, options);
 }
 
-bool SettingsStore::shippedIsWritable() const
+bool SettingsStore::shippedInPlace() const
 {
+    if (m_layout == Layout::Installed)
+        return false;
     // Replacing the file atomically needs its folder writable as well as the file itself.
     const QFileInfo shipped(m_shipped);
     return shipped.isFile() && detail::isWritableFile(shipped) &&

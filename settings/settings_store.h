@@ -18,17 +18,22 @@ inline const QString KeySortBy = QStringLiteral("sortby");
 
 // Where the settings file lives.
 //
-// The shipped "VXA.ini" beside the program is used in place when it is writable (a portable
-// copy, the build tree). Otherwise each user gets a copy in the per-user configuration
-// folder: reads fall back to the shipped file until the first write creates the copy.
+// A portable copy of the program (the build tree, an unpacked folder) uses the "VXA.ini"
+// beside it in place when it is writable. Otherwise, and always in an installed program,
+// whoever runs it, each user gets a copy in the per-user configuration folder: reads fall
+// back to the shipped file until the first write creates the copy. The installed file
+// belongs to the package and is never written.
 class SettingsStore
 {
 public:
+    enum class Layout { Portable, Installed };
+
     // Locations worked out from the running program (QCoreApplication must exist).
     static SettingsStore forApplication();
     // Explicit locations, for tests and tools: shippedFile is the file supplied with the
-    // program, userFile the per-user copy used when shippedFile cannot be written.
-    SettingsStore(const QString& shippedFile, const QString& userFile);
+    // program, userFile the per-user copy used when shippedFile is not used in place.
+    SettingsStore(const QString& shippedFile, const QString& userFile,
+                  Layout layout = Layout::Portable);
 
     // The file the next read goes to.
     QString readPath() const;
@@ -41,10 +46,12 @@ public:
     IniWriteResult write(const QList<IniEntry>& entries) const;
 
 private:
-    bool shippedIsWritable() const;
+    // Whether the shipped file is the one read and written.
+    bool shippedInPlace() const;
 
     QString m_shipped;
     QString m_user;
+    Layout m_layout;
 };
 
 } // namespace vexa

@@ -3,9 +3,18 @@
 #include "ini_test_support.h"
 #include "settings/ini.h"
 
+#include "settings/ini_detail.h"
+
+#include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 namespace vexa {
 namespace {
@@ -87,6 +96,90 @@ TEST_F(IniFileTest, ConcurrentWritersKeepEachOthersKeys)
     EXPECT_EQ(fileBytes(file).count("[s]") + fileBytes(file).count("[S]"), 1);
     EXPECT_FALSE(QFile::exists(file + ".lock"));
 }
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// A save that must not wait at all: no live program holds the lock.
+IniWriteResult saveWithoutWaiting(const QString& file, const QString& value)
+{
+    detail::IniWriteOptions options;
+    options.lockTimeoutMs = 0;
+    return detail::WriteINI(QStringLiteral("s"), QStringLiteral("k"), value, file, options);
+}
+
+// Writers killed at random moments of their saves: the file is always whole and holds at
+// least the last value they reported saved, the next save neither waits nor fails, and
+// nothing of theirs is left beside the file.
+TEST_F(IniFileTest, KilledWritersLeaveAWholeFileAndNothingBehind)
+{
+    QByteArray filler = "; other settings\r\n[filler]\r\n";
+    for (int i = 0; filler.size() < (256 << 10); ++i)
+        filler += "key" + QByteArray::number(i) + "=a value of some length\r\n";
+    const QString file = fileWith(filler + "[s]\r\nk=0\r\n");
+    QRandomGenerator random(20261213);
+
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral(VEXA_INI_WRITER), {"count", file, "s", "k", "1000000"});
+        ASSERT_TRUE(writer.waitForStarted());
+        ASSERT_TRUE(writer.waitForReadyRead(10'000));
+        QThread::usleep(random.bounded(5000));
+        writer.kill();
+        ASSERT_TRUE(writer.waitForFinished(10'000));
+        const QList<QByteArray> acknowledged = writer.readAllStandardOutput().split('\n');
+        const int lastSaved = acknowledged.value(acknowledged.size() - 2).toInt();
+
+        const QByteArray seen = fileBytes(file);
+        ASSERT_TRUE(seen.startsWith(filler + "[s]\r\nk=") && seen.endsWith("\r\n"))
+            << "torn: " << seen.size() << " bytes";
+        const int inFile = ReadINI("s", "k", file).toInt();
+        EXPECT_GE(inFile, lastSaved) << "an acknowledged save was lost";
+
+        const IniWriteResult next = saveWithoutWaiting(file, "0");
+        ASSERT_TRUE(next.ok) << next.errorString.toStdString();
+        EXPECT_EQ(filesIn(m_dir.path()), QStringList{"VXA.ini"});
+    }
+}
+
+#ifdef Q_OS_UNIX
+// A writer stopped half way through writing its copy (here by its file-size limit, whose
+// signal ends it): the next save removes that copy but no file of the user's, however alike
+// its name.
+TEST_F(IniFileTest, CopyOfAWriterStoppedMidWriteIsRemovedUsersFilesKept)
+{
+    const QByteArray before = "[s]\r\nk=0\r\n" + QByteArray(6000, ';') + "\r\n";
+    const QString file = fileWith(before);
+    const QStringList usersFiles = {"VXA.ini.backup", "VXA.ini.orig", "VXA.ini.tmp",
+                                    "VXA.ini.lock.old"};
+    for (const QString& name : usersFiles)
+        test::putFile(path(name), "the user's own");
+
+    QProcess writer;
+    writer.setChildProcessModifier([] {
+        rlimit limit{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    writer.start(QStringLiteral(VEXA_INI_WRITER),
+                 {"toggle", file, "s", "k", "1", QString(5000, u'x'), "y"});
+    ASSERT_TRUE(writer.waitForFinished(10'000));
+    ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << "the writer was not stopped";
+    EXPECT_EQ(fileBytes(file), before);
+
+    const IniWriteResult next = saveWithoutWaiting(file, "1");
+    ASSERT_TRUE(next.ok) << next.errorString.toStdString();
+    QStringList expected = usersFiles;
+    expected << "VXA.ini";
+    expected.sort();
+    EXPECT_EQ(filesIn(m_dir.path()), expected);
+    for (const QString& name : usersFiles)
+        EXPECT_EQ(fileBytes(path(name)), "the user's own") << name.toStdString();
+}
+#endif
 
 } // namespace
 } // namespace vexa

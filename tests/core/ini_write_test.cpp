@@ -219,6 +219,23 @@ TEST_F(IniFileTest, WriteWaitsForTheLockAndGivesUpWithoutWriting)
     EXPECT_EQ(ReadINI("s", "k", file), "2");
 }
 
+// A lock file left by a program that died while taking the lock (empty: killed before it
+// wrote its owner; or naming a process that is gone) holds no one up.
+TEST_F(IniFileTest, LockFileOfADeadWriterDoesNotHoldUpTheSave)
+{
+    for (const QByteArray& leftOver : {QByteArray(), QByteArray("999999\nvexa\nnowhere\n")}) {
+        SCOPED_TRACE(leftOver.toStdString());
+        const QString file = fileWith("[s]\r\nk=1\r\n");
+        test::putFile(file + ".lock", leftOver);
+        detail::IniWriteOptions options;
+        options.lockTimeoutMs = 0;
+        const IniWriteResult result = detail::WriteINI("s", "k", "2", file, options);
+        ASSERT_TRUE(result.ok) << result.errorString.toStdString();
+        EXPECT_EQ(fileBytes(file), "[s]\r\nk=2\r\n");
+        EXPECT_FALSE(QFile::exists(file + ".lock"));
+    }
+}
+
 TEST_F(IniFileTest, ReplacingKeepsTheFilePermissions)
 {
     const QString file = fileWith("[s]\r\nk=1\r\n");
@@ -228,6 +245,21 @@ TEST_F(IniFileTest, ReplacingKeepsTheFilePermissions)
     EXPECT_EQ(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
               chosen);
 }
+
+#ifdef Q_OS_UNIX
+// A settings file that is a symbolic link (kept with the user's other files, say) stays a
+// link; the file it points to is the one saved.
+TEST_F(IniFileTest, SaveThroughASymbolicLinkKeepsTheLink)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("kept"));
+    const QString target = fileWith("[s]\r\nk=1\r\n", "kept/VXA.ini");
+    ASSERT_TRUE(QFile::link(target, path()));
+    ASSERT_TRUE(WriteINI("s", "k", "2", path()).ok);
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(fileBytes(target), "[s]\r\nk=2\r\n");
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{"VXA.ini"});
+}
+#endif
 
 // A missing file may start from another one (the per-user copy of the shipped settings).
 TEST_F(IniFileTest, MissingFileStartsFromTheSeed)

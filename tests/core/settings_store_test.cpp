@@ -77,6 +77,21 @@ TEST_F(SettingsStoreTest, ReadOnlyShippedFileIsCopiedOnFirstWrite)
     EXPECT_EQ(fileBytes(shipped), shippedBytes);
 }
 
+// An installed program never writes the file it was installed with, even when it could
+// (run by root): that file belongs to the package and holds every user's defaults.
+TEST_F(SettingsStoreTest, InstalledFileIsNeverWrittenEvenWhenWritable)
+{
+    const SettingsStore store(shipped, user, SettingsStore::Layout::Installed);
+    EXPECT_EQ(store.readPath(), shipped);
+    EXPECT_EQ(store.writePath(), user);
+    const IniWriteResult result = store.write(ini::SectionOdds, ini::KeyViewAll, "1");
+    ASSERT_TRUE(result.ok) << result.errorString.toStdString();
+    EXPECT_EQ(fileBytes(shipped), shippedBytes);
+    EXPECT_EQ(store.readPath(), user);
+    EXPECT_EQ(store.read(ini::SectionOdds, ini::KeyViewAll), "1");
+    EXPECT_EQ(store.read(ini::SectionVisible, "uklotto"), "1");
+}
+
 TEST_F(SettingsStoreTest, CopyIsNotRemadeByAnotherStore)
 {
     makeShippedReadOnly();

@@ -4,10 +4,18 @@
 //       writes PREFIX0=0 ... PREFIX<COUNT-1>=<COUNT-1>
 //   ini_writer toggle FILE SECTION KEY COUNT VALUE_A VALUE_B
 //       writes KEY COUNT times, VALUE_A and VALUE_B by turns
+//   ini_writer count FILE SECTION KEY COUNT
+//       writes KEY=1 ... KEY=COUNT, printing each number on a line once it is saved
+//   ini_writer app ORGANIZATION APPLICATION SECTION KEY VALUE
+//       writes KEY where a program of that name keeps its settings, beside which this
+//       helper is placed
 //
 // Exits 0 when every write succeeded; otherwise prints the error and exits 1.
 
 #include "settings/ini.h"
+#include "settings/settings_store.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +61,31 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (mode == u"count" && args.size() == 5) {
+        for (int i = 1; i <= count; ++i) {
+            const vexa::IniWriteResult result =
+                vexa::WriteINI(section, key, QString::number(i), file);
+            if (!result)
+                return fail(result.errorString);
+            std::printf("%d\n", i);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    if (mode == u"app" && args.size() == 6) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(args.value(1));
+        QCoreApplication::setApplicationName(args.value(2));
+        const vexa::SettingsStore store = vexa::SettingsStore::forApplication();
+        const vexa::IniWriteResult result =
+            store.write(args.value(3), args.value(4), args.value(5));
+        if (!result)
+            return fail(result.errorString);
+        std::printf("%s\n", qPrintable(store.writePath()));
+        return 0;
+    }
     return fail(QStringLiteral("usage: ini_writer keys FILE SECTION PREFIX COUNT | "
-                               "toggle FILE SECTION KEY COUNT VALUE_A VALUE_B"));
+                               "toggle FILE SECTION KEY COUNT VALUE_A VALUE_B | "
+                               "count FILE SECTION KEY COUNT | "
+                               "app ORGANIZATION APPLICATION SECTION KEY VALUE"));
 }
