@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 
 #include <array>
 #include <functional>
@@ -37,6 +39,12 @@ void FitWidth(QLabel* label)
 {
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 }
+
+// At least as tall as designed, and as tall as the control's text needs.
+int FittingHeight(const QWidget* widget, int designed)
+{
+    return qMax(designed, widget->sizeHint().height());
+}
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -49,6 +57,9 @@ frmAbout::frmAbout(QWidget* parent)
     createConnections();
     placeInTabOrder();
     FillAboutBox(VersionInfo::current());
+    fitToFont();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmAbout::createControls()
@@ -116,16 +127,54 @@ void frmAbout::createControls()
     m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     m_cmdSysInfo->setGeometry(SysInfoRect);
     m_cmdSysInfo->setAccessibleName(QStringLiteral("System Info..."));
+}
 
-    // The buttons keep their right edge and grow to the left to fit their text.
+void frmAbout::fitToFont()
+{
+    // The version text and the comments keep their boxes unless the font needs more.
+    m_lblVersion->setGeometry(GrownToText(m_lblVersion, VersionRect));
+    const QFontMetrics metrics(m_txtComments->font());
+    const int frame = 2 * m_txtComments->frameWidth();
+    const int margin = 2 * int(m_txtComments->document()->documentMargin());
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_txtComments);
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, CommentsRect.width() - frame - margin - scrollBar, 0),
+                             Qt::TextWordWrap, m_txtComments->toPlainText());
+    const int textHeight = text.height() + frame + margin;
+    const int commentsGrowth = qMax(0, textHeight - CommentsRect.height());
+    m_txtComments->resize(CommentsRect.width(), CommentsRect.height() + commentsGrowth);
+    m_fraComments->resize(CommentsFrameRect.width(), CommentsFrameRect.height() + commentsGrowth);
+
+    // Below the frame: the two lines at the left, one under the other, and the buttons at the
+    // right, as tall as their text needs. The window grows to hold them.
+    const int top = Label1Rect.top() + commentsGrowth;
+    m_label1->setGeometry(Label1Rect.left(), top,
+                          qMax(Label1Rect.width(), m_label1->sizeHint().width()),
+                          FittingHeight(m_label1, Label1Rect.height()));
+    FitWidth(m_lblCompany);
+    m_lblCompany->setGeometry(
+        CompanyRect.left(),
+        m_label1->geometry().bottom() + 1 + (CompanyRect.top() - Label1Rect.bottom() - 1),
+        m_lblCompany->width(), FittingHeight(m_lblCompany, CompanyRect.height()));
+    const int leftColumn = qMax(m_label1->geometry().right(), m_lblCompany->geometry().right());
+
+    const int buttonTop = OkRect.top() + commentsGrowth;
+    const int buttonHeight = qMax(FittingHeight(m_cmdOK, OkRect.height()),
+                                  FittingHeight(m_cmdSysInfo, SysInfoRect.height()));
+    const int okWidth = qMax(OkRect.width(), m_cmdOK->sizeHint().width());
     const int sysInfoWidth = qMax(SysInfoRect.width(), m_cmdSysInfo->sizeHint().width());
-    m_cmdSysInfo->setGeometry(SysInfoRect.right() + 1 - sysInfoWidth, SysInfoRect.top(),
-                              sysInfoWidth, SysInfoRect.height());
     const int gap = SysInfoRect.left() - OkRect.right() - 1;
-    m_cmdOK->move(m_cmdSysInfo->x() - gap - OkRect.width(), OkRect.top());
+    const int rightMargin = ClientSize.width() - SysInfoRect.right() - 1;
+    // The buttons keep their right edge and grow to the left, until they would meet the text.
+    const int right =
+        qMax(SysInfoRect.right() + 1, leftColumn + 1 + 2 * gap + okWidth + sysInfoWidth);
+    m_cmdSysInfo->setGeometry(right - sysInfoWidth, buttonTop, sysInfoWidth, buttonHeight);
+    m_cmdOK->setGeometry(m_cmdSysInfo->x() - gap - okWidth, buttonTop, okWidth, buttonHeight);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    const int bottomMargin = ClientSize.height() - CompanyRect.bottom() - 1;
+    const int bottom = qMax(m_lblCompany->geometry().bottom(), m_cmdOK->geometry().bottom()) + 1;
+    setFixedSize(qMax(ClientSize.width(), right + rightMargin),
+                 qMax(ClientSize.height(), bottom + bottomMargin));
 }
 
 void frmAbout::createConnections()

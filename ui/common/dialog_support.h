@@ -30,7 +30,7 @@ QLabel* NewLabel(QWidget* parent, const QString& objectName, const QString& text
                  const QFont& font);
 // A gray leader of full stops, centred in its box, that a label in front of it interrupts.
 QLabel* NewLeader(QWidget* parent, const QString& objectName, int fullStops, const QFont& font);
-// The link to the syndicate's guest entry page, shown as its web address, blue and
+// The link to the syndicate's guest entry page, shown as its web address in the link colour,
 // underlined with a pointing hand. A click opens the page.
 QLabel* NewCompanyLink(QWidget* parent);
 

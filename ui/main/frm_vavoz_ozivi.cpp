@@ -176,6 +176,8 @@ void frmVavozOzivi::createControls()
         QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu."),
         FromTwips(120, 720, 5655, 195), Qt::AlignHCenter);
     lblOptions->setObjectName(QStringLiteral("lblOptions"));
+    // The panels lie over the hint; it shows only where none covers it.
+    lblOptions->setProperty("vexaUnderlay", true);
     FitLabelToText(lblOptions);
 
     createPanels();
