@@ -1,5 +1,6 @@
 // Makes the pictures of every window that the README shows. Run by scripts/screenshots.sh
-// under Xvfb; writes one PNG per window into the folder given as its argument.
+// under Xvfb; writes one PNG per window into the folder given as its argument. With --dark
+// the windows wear a dark desktop theme, with --font-pt N the desktop font is N points.
 #include "catalogue/catalogue.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
@@ -7,6 +8,8 @@
 #include "ui/main/frm_vavoz_ozivi.h"
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
+
+#include "support/desktop_look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,12 +38,23 @@ bool Save(QWidget* window, const QDir& dir, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(args.value(0)));
+    QStringList args = app.arguments();
+    const QString program = args.takeFirst();
+    bool understood = true;
+    if (args.removeAll(QStringLiteral("--dark")) > 0)
+        vexa::test::UseDarkDesktop();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--font-pt")); at >= 0) {
+        const double points = args.value(at + 1).toDouble(&understood);
+        if (understood)
+            vexa::test::UseDesktopFont(points);
+        args.remove(at, 2);
+    }
+    if (!understood || args.size() != 1) {
+        std::fprintf(stderr, "usage: %s [--dark] [--font-pt POINTS] OUTPUT_FOLDER\n",
+                     qPrintable(program));
         return 2;
     }
-    QDir dir(args.at(1));
+    QDir dir(args.at(0));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
         return 1;
