@@ -16,6 +16,8 @@ packages=(
   python3 python3-xlib python3-pyatspi gir1.2-atspi-2.0 at-spi2-core
   dbus-daemon dbus-session-bus-common
   chromium
+  # the panel pictures' generator turns their lettering into outlines
+  python3-fonttools
 )
 
 missing=()
