@@ -131,50 +131,52 @@ void frmAbout::createControls()
 
 void frmAbout::fitToFont()
 {
-    // The version text and the comments keep their boxes unless the font needs more.
     m_lblVersion->setGeometry(GrownToText(m_lblVersion, VersionRect));
+
+    // Across: the two lines at the left of the foot and the buttons at its right, as wide
+    // as their texts need. The buttons keep their right edge and grow to the left until they
+    // would meet the lines; beyond that the window widens.
+    const QSize label1(qMax(Label1Rect.width(), m_label1->sizeHint().width()),
+                       FittingHeight(m_label1, Label1Rect.height()));
+    FitWidth(m_lblCompany);
+    const int leftColumn = Label1Rect.left() + qMax(label1.width(), m_lblCompany->width());
+    const int okWidth = qMax(OkRect.width(), m_cmdOK->sizeHint().width());
+    const int sysInfoWidth = qMax(SysInfoRect.width(), m_cmdSysInfo->sizeHint().width());
+    const int gap = SysInfoRect.left() - OkRect.right() - 1;
+    const int right = qMax(SysInfoRect.right() + 1, leftColumn + 2 * gap + okWidth + sysInfoWidth);
+    const int width = right + ClientSize.width() - SysInfoRect.right() - 1;
+    const int wider = width - ClientSize.width();
+
+    // The banner stays as drawn, centred; the frame widens, and grows taller until the
+    // comments show whole.
+    m_picIcon->move(PicIconRect.left() + wider / 2, PicIconRect.top());
+    const int commentsWidth = CommentsRect.width() + wider;
     const QFontMetrics metrics(m_txtComments->font());
     const int frame = 2 * m_txtComments->frameWidth();
     const int margin = 2 * int(m_txtComments->document()->documentMargin());
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_txtComments);
     const QRect text =
-        metrics.boundingRect(QRect(0, 0, CommentsRect.width() - frame - margin - scrollBar, 0),
+        metrics.boundingRect(QRect(0, 0, commentsWidth - frame - margin - scrollBar, 0),
                              Qt::TextWordWrap, m_txtComments->toPlainText());
-    const int textHeight = text.height() + frame + margin;
-    const int commentsGrowth = qMax(0, textHeight - CommentsRect.height());
-    m_txtComments->resize(CommentsRect.width(), CommentsRect.height() + commentsGrowth);
-    m_fraComments->resize(CommentsFrameRect.width(), CommentsFrameRect.height() + commentsGrowth);
+    const int taller = qMax(0, text.height() + frame + margin - CommentsRect.height());
+    m_txtComments->resize(commentsWidth, CommentsRect.height() + taller);
+    m_fraComments->resize(CommentsFrameRect.width() + wider, CommentsFrameRect.height() + taller);
 
-    // Below the frame: the two lines at the left, one under the other, and the buttons at the
-    // right, as tall as their text needs. The window grows to hold them.
-    const int top = Label1Rect.top() + commentsGrowth;
-    m_label1->setGeometry(Label1Rect.left(), top,
-                          qMax(Label1Rect.width(), m_label1->sizeHint().width()),
-                          FittingHeight(m_label1, Label1Rect.height()));
-    FitWidth(m_lblCompany);
+    // Down: the foot moves below the frame, its two lines one under the other.
+    m_label1->setGeometry(QRect(QPoint(Label1Rect.left(), Label1Rect.top() + taller), label1));
     m_lblCompany->setGeometry(
         CompanyRect.left(),
         m_label1->geometry().bottom() + 1 + (CompanyRect.top() - Label1Rect.bottom() - 1),
         m_lblCompany->width(), FittingHeight(m_lblCompany, CompanyRect.height()));
-    const int leftColumn = qMax(m_label1->geometry().right(), m_lblCompany->geometry().right());
-
-    const int buttonTop = OkRect.top() + commentsGrowth;
+    const int buttonTop = OkRect.top() + taller;
     const int buttonHeight = qMax(FittingHeight(m_cmdOK, OkRect.height()),
                                   FittingHeight(m_cmdSysInfo, SysInfoRect.height()));
-    const int okWidth = qMax(OkRect.width(), m_cmdOK->sizeHint().width());
-    const int sysInfoWidth = qMax(SysInfoRect.width(), m_cmdSysInfo->sizeHint().width());
-    const int gap = SysInfoRect.left() - OkRect.right() - 1;
-    const int rightMargin = ClientSize.width() - SysInfoRect.right() - 1;
-    // The buttons keep their right edge and grow to the left, until they would meet the text.
-    const int right =
-        qMax(SysInfoRect.right() + 1, leftColumn + 1 + 2 * gap + okWidth + sysInfoWidth);
     m_cmdSysInfo->setGeometry(right - sysInfoWidth, buttonTop, sysInfoWidth, buttonHeight);
     m_cmdOK->setGeometry(m_cmdSysInfo->x() - gap - okWidth, buttonTop, okWidth, buttonHeight);
 
-    const int bottomMargin = ClientSize.height() - CompanyRect.bottom() - 1;
     const int bottom = qMax(m_lblCompany->geometry().bottom(), m_cmdOK->geometry().bottom()) + 1;
-    setFixedSize(qMax(ClientSize.width(), right + rightMargin),
-                 qMax(ClientSize.height(), bottom + bottomMargin));
+    setFixedSize(
+        width, qMax(ClientSize.height(), bottom + ClientSize.height() - CompanyRect.bottom() - 1));
 }
 
 void frmAbout::createConnections()
