@@ -1,6 +1,6 @@
-// The artwork measured: numbers stay on the face of their ball at every screen scale, each
-// panel's monogram stays inside its emblem at a size that can be read, and nothing of the
-// banner shows behind the version text.
+// The artwork measured: numbers stay on the face of their ball at every screen scale, the
+// lettering of each panel's emblem and each badge stays inside its shape at a size that can be
+// read, and nothing of the banner shows behind the version text.
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
 
@@ -135,11 +135,13 @@ void TestArtwork::numbersStayOnTheBallFace()
 void TestArtwork::monogramsStayInsideTheirEmblem_data()
 {
     QTest::addColumn<QString>("path");
-    const QStringList pictures =
-        QDir(QStringLiteral(":/panels")).entryList({QStringLiteral("*.svg")});
-    QVERIFY(!pictures.isEmpty());
-    for (const QString& name : pictures)
-        QTest::newRow(qPrintable(name)) << QStringLiteral(":/panels/") + name;
+    // The panels' emblems and the odds window's badges.
+    for (const QString folder : {QStringLiteral(":/panels/"), QStringLiteral(":/logos/")}) {
+        const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.svg")});
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& name : pictures)
+            QTest::newRow(qPrintable(name)) << folder + name;
+    }
 }
 
 void TestArtwork::monogramsStayInsideTheirEmblem()
