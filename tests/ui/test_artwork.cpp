@@ -19,13 +19,19 @@ using namespace vexa;
 
 namespace {
 
+int Alpha(const QImage& image, QPoint pixel)
+{
+    return qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(pixel.y()))[pixel.x()]);
+}
+
 // The pixels that something drew solidly, in the picture's own pixels.
 QList<QPoint> SolidPixels(const QImage& image)
 {
     QList<QPoint> pixels;
     for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) >= 128)
+            if (qAlpha(line[x]) >= 128)
                 pixels.append(QPoint(x, y));
         }
     }
@@ -168,7 +174,7 @@ void TestArtwork::monogramsStayInsideTheirEmblem()
              {QPoint(clear, 0), QPoint(-clear, 0), QPoint(0, clear), QPoint(0, -clear),
               QPoint(3, 3), QPoint(3, -3), QPoint(-3, 3), QPoint(-3, -3)}) {
             const QPoint near = pixel + step;
-            QVERIFY2(emblem.rect().contains(near) && qAlpha(emblem.pixel(near)) == 255,
+            QVERIFY2(emblem.rect().contains(near) && Alpha(emblem, near) == 255,
                      qPrintable(QStringLiteral("lettering at %1, %2 leaves the emblem")
                                     .arg(double(pixel.x()) / Scale)
                                     .arg(double(pixel.y()) / Scale)));
