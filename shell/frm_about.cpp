@@ -3,6 +3,7 @@
 #include "shell/banner.h"
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
+#include "ui/common/dialog_support.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -2,6 +2,7 @@
 
 #include "shell/banner.h"
 #include "shell/version_info.h"
+#include "ui/common/dialog_support.h"
 #include "ui/main/startup_log.h"
 
 #include <QApplication>
