@@ -26,6 +26,8 @@ test_packages=(
   dbus-daemon dbus-session-bus-common
   chromium
   dpkg-dev file appstream desktop-file-utils lintian man-db
+  # the panel pictures' generator turns their lettering into outlines
+  python3-fonttools
 )
 
 case "${1:-}" in

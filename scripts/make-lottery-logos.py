@@ -3,10 +3,17 @@
 
 Each is a 66 x 50 badge of our own design: picture 1 stands for the syndicate service,
 pictures 2 to 32 for one lottery each (a lottery's Logo value is its picture's number).
-Run it again after changing the table below; the SVG files are what the program uses.
+Run it again after changing the table below; the SVG files are what the program uses. The
+lettering is turned into outlines (Debian: python3-fonttools, fonts-dejavu-core); the badge is
+the element "badge" and its lettering "monogram", which the window tests measure.
 """
 import math
 import pathlib
+import sys
+
+# The panels' generator turns lettering into outlines; the badges share it.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "assets" / "panels"))
+from make_panels import Lettering  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "logos"
 
@@ -45,6 +52,12 @@ BADGES = {
     31: ("USA: Washington Lotto", "#047857", "#064e3b", "peaks", "WASHINGTON", "LOTTO"),
     32: ("USA: Wisconsin Megabucks", "#b45309", "#78350f", "clover", "WISCONSIN", "BUCKS"),
 }
+
+CONDENSED_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"
+CONDENSED = None  # set up in main()
+# The lettering's column beside the motif, and the smallest size that reads at 1x there.
+COLUMN_CENTRE, COLUMN_WIDTH, SMALLEST = 44.5, 36.0, 7.0
+ACROSS_WIDTH = 54.0  # a first line across the top of the badge
 
 WHITE = "#ffffff"
 GOLD = "#fde68a"
@@ -175,36 +188,43 @@ def motif(kind):
     raise ValueError(kind)
 
 
-def text_line(text, y, size):
-    return (f'<text x="44.5" y="{y}" font-family="DejaVu Sans, Verdana, Arial, sans-serif" '
-            f'font-size="{size}" font-weight="bold" text-anchor="middle" '
-            f'fill="{WHITE}">{text}</text>')
-
-
-def fitting_size(text, largest, width=35.0):
-    # Bold sans capitals run at up to about 0.8 em.
-    return min(largest, round(width / (0.8 * max(len(text), 1)), 1))
+def lettering(first, second):
+    """The two lines of a badge as outlines, each as large as fits its room. A first line
+    too long for the column beside the motif runs across the top of the badge instead, over
+    a smaller motif."""
+    first_size = min(10.5, COLUMN_WIDTH / CONDENSED.width(first, 1.0))
+    second_size = min(9.0, COLUMN_WIDTH / CONDENSED.width(second, 1.0))
+    if first_size >= SMALLEST:
+        return (CONDENSED.path(first, COLUMN_CENTRE, 24, first_size, anchor="middle") +
+                CONDENSED.path(second, COLUMN_CENTRE, 36, second_size, anchor="middle")), False
+    across = min(9.0, ACROSS_WIDTH / CONDENSED.width(first, 1.0))
+    return (CONDENSED.path(first, 33, 14, across, anchor="middle") +
+            CONDENSED.path(second, COLUMN_CENTRE, 38, second_size, anchor="middle")), True
 
 
 def badge(number, meaning, top, bottom, kind, first, second):
     grad = f"g{number}"
-    first_size = fitting_size(first, 10.5)
-    second_size = fitting_size(second, 9.0)
+    letters, across = lettering(first, second)
+    picture = motif(kind)
+    if across:
+        # The motif, two thirds as large, under the first line.
+        picture = f'<g transform="translate(14 31) scale(0.62) translate(-14 -25)">{picture}</g>'
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="66" height="50" viewBox="0 0 66 50">
 <title>{meaning}</title>
 <defs><linearGradient id="{grad}" x1="0" y1="0" x2="0" y2="1">
 <stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/>
 </linearGradient></defs>
-<rect x="1" y="1" width="64" height="48" rx="7" fill="url(#{grad})"/>
+<rect id="badge" x="1" y="1" width="64" height="48" rx="7" fill="url(#{grad})"/>
 <rect x="2.5" y="2.5" width="61" height="45" rx="5.5" fill="none" stroke="{WHITE}" stroke-opacity="0.35"/>
-{motif(kind)}
-{text_line(first, 24, first_size)}
-{text_line(second, 36, second_size)}
+{picture}
+<path id="monogram" fill="{WHITE}" d="{letters}"/>
 </svg>
 '''
 
 
 def main():
+    global CONDENSED
+    CONDENSED = Lettering(CONDENSED_FONT)
     OUT.mkdir(parents=True, exist_ok=True)
     for number, fields in BADGES.items():
         (OUT / f"lottery-{number:02d}.svg").write_text(badge(number, *fields))

@@ -3,6 +3,7 @@
 #include "shell/banner.h"
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
+#include "ui/common/dialog_support.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 
 #include <array>
 #include <functional>
@@ -37,6 +40,12 @@ void FitWidth(QLabel* label)
 {
     label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 }
+
+// At least as tall as designed, and as tall as the control's text needs.
+int FittingHeight(const QWidget* widget, int designed)
+{
+    return qMax(designed, widget->sizeHint().height());
+}
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -49,6 +58,9 @@ frmAbout::frmAbout(QWidget* parent)
     createConnections();
     placeInTabOrder();
     FillAboutBox(VersionInfo::current());
+    fitToFont();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmAbout::createControls()
@@ -116,16 +128,56 @@ void frmAbout::createControls()
     m_cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     m_cmdSysInfo->setGeometry(SysInfoRect);
     m_cmdSysInfo->setAccessibleName(QStringLiteral("System Info..."));
+}
 
-    // The buttons keep their right edge and grow to the left to fit their text.
+void frmAbout::fitToFont()
+{
+    m_lblVersion->setGeometry(GrownToText(m_lblVersion, VersionRect));
+
+    // Across: the two lines at the left of the foot and the buttons at its right, as wide
+    // as their texts need. The buttons keep their right edge and grow to the left until they
+    // would meet the lines; beyond that the window widens.
+    const QSize label1(qMax(Label1Rect.width(), m_label1->sizeHint().width()),
+                       FittingHeight(m_label1, Label1Rect.height()));
+    FitWidth(m_lblCompany);
+    const int leftColumn = Label1Rect.left() + qMax(label1.width(), m_lblCompany->width());
+    const int okWidth = qMax(OkRect.width(), m_cmdOK->sizeHint().width());
     const int sysInfoWidth = qMax(SysInfoRect.width(), m_cmdSysInfo->sizeHint().width());
-    m_cmdSysInfo->setGeometry(SysInfoRect.right() + 1 - sysInfoWidth, SysInfoRect.top(),
-                              sysInfoWidth, SysInfoRect.height());
     const int gap = SysInfoRect.left() - OkRect.right() - 1;
-    m_cmdOK->move(m_cmdSysInfo->x() - gap - OkRect.width(), OkRect.top());
+    const int right = qMax(SysInfoRect.right() + 1, leftColumn + 2 * gap + okWidth + sysInfoWidth);
+    const int width = right + ClientSize.width() - SysInfoRect.right() - 1;
+    const int wider = width - ClientSize.width();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The banner stays as drawn, centred; the frame widens, and grows taller until the
+    // comments show whole.
+    m_picIcon->move(PicIconRect.left() + wider / 2, PicIconRect.top());
+    const int commentsWidth = CommentsRect.width() + wider;
+    const QFontMetrics metrics(m_txtComments->font());
+    const int frame = 2 * m_txtComments->frameWidth();
+    const int margin = 2 * int(m_txtComments->document()->documentMargin());
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_txtComments);
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, commentsWidth - frame - margin - scrollBar, 0),
+                             Qt::TextWordWrap, m_txtComments->toPlainText());
+    const int taller = qMax(0, text.height() + frame + margin - CommentsRect.height());
+    m_txtComments->resize(commentsWidth, CommentsRect.height() + taller);
+    m_fraComments->resize(CommentsFrameRect.width() + wider, CommentsFrameRect.height() + taller);
+
+    // Down: the foot moves below the frame, its two lines one under the other.
+    m_label1->setGeometry(QRect(QPoint(Label1Rect.left(), Label1Rect.top() + taller), label1));
+    m_lblCompany->setGeometry(
+        CompanyRect.left(),
+        m_label1->geometry().bottom() + 1 + (CompanyRect.top() - Label1Rect.bottom() - 1),
+        m_lblCompany->width(), FittingHeight(m_lblCompany, CompanyRect.height()));
+    const int buttonTop = OkRect.top() + taller;
+    const int buttonHeight = qMax(FittingHeight(m_cmdOK, OkRect.height()),
+                                  FittingHeight(m_cmdSysInfo, SysInfoRect.height()));
+    m_cmdSysInfo->setGeometry(right - sysInfoWidth, buttonTop, sysInfoWidth, buttonHeight);
+    m_cmdOK->setGeometry(m_cmdSysInfo->x() - gap - okWidth, buttonTop, okWidth, buttonHeight);
+
+    const int bottom = qMax(m_lblCompany->geometry().bottom(), m_cmdOK->geometry().bottom()) + 1;
+    setFixedSize(
+        width, qMax(ClientSize.height(), bottom + ClientSize.height() - CompanyRect.bottom() - 1));
 }
 
 void frmAbout::createConnections()

@@ -28,6 +28,8 @@ private:
     void createControls();
     void createConnections();
     void placeInTabOrder();
+    // Grows the boxes, and the window with them, where the font in use needs more room.
+    void fitToFont();
 
     QLabel* m_picIcon = nullptr;
     QLabel* m_lblVersion = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shell/banner.h"
 #include "shell/version_info.h"
+#include "ui/common/dialog_support.h"
 #include "ui/main/startup_log.h"
 
 #include <QApplication>
@@ -43,9 +44,7 @@ frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
     createControls();
     m_lblVersion->setText(VersionInfo::current().versionText());
     // Right-aligned: when the font in use needs more room, the label grows to the left.
-    const int width = qMax(VersionRect.width(), m_lblVersion->sizeHint().width());
-    m_lblVersion->setGeometry(VersionRect.right() + 1 - width, VersionRect.top(), width,
-                              VersionRect.height());
+    m_lblVersion->setGeometry(GrownToText(m_lblVersion, VersionRect));
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("timer"));
@@ -83,6 +82,7 @@ void frmSplash::createControls()
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     m_label1->setFont(bold);
+    m_label1->setGeometry(GrownToText(m_label1, Label1Rect));
     MakeWhiteOverlay(m_label1);
 
     m_lblVersion = new QLabel(m_picIcon);

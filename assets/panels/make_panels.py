@@ -4,7 +4,9 @@
 Each panel shows the lottery's emblem, country and name on a coloured block at the left;
 the rest, where the numbers stand (from x = 88.7), is left plain. The lettering is turned
 into outlines here, so the pictures look the same whatever fonts a machine has and need no
-font to draw. Run it again after a change here (Debian: python3-fonttools, fonts-dejavu-core):
+font to draw. The emblem is the element "badge" and its lettering "monogram", set as large
+as fits inside the emblem's outline (the window tests measure the one against the other).
+Run it again after a change here (Debian: python3-fonttools, fonts-dejavu-core):
 
     /usr/bin/python3 assets/panels/make_panels.py
 """
@@ -20,6 +22,12 @@ BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 W, H = 378, 54
 BLOCK = 86  # the coloured block ends before the first number at 1330 twips (88.7 px)
+BADGE_R = 11
+TAG_HALF_WIDTH, TAG_HALF_HEIGHT = 12.5, 8
+MONOGRAM_SIZE = 8.5
+MONOGRAM_SMALLEST = 7.5  # smaller lettering cannot be read at 1x
+CAP_HEIGHT = 0.73  # of DejaVu Sans Bold capitals and figures, in ems
+STAR_INNER = 0.74  # a full star, with room for two letters in its middle
 
 # picture, country, name lines, monogram, emblem shape, hue (degrees)
 PANELS = [
@@ -36,7 +44,7 @@ PANELS = [
     ("picSuperlotto", "USA", ["California", "Super Lotto"], "SL", "sun", 42),
     ("picPick", "USA", ["Arizona", "Pick"], "AZ", "shield", 18),
     ("picBC49", "Canada", ["BC/49"], "BC", "leaf", 155),
-    ("pic649", "Canada", ["6/49"], "6/49", "leaf", 0),
+    ("pic649", "Canada", ["6/49"], "6/49", "leaftag", 0),
     ("picColorado", "USA", ["Colorado", "Lotto"], "CO", "mountain", 232),
     ("picConnecticut", "USA", ["Connecticut", "Classic Lotto"], "CT", "shield", 215),
     ("picIllinois", "USA", ["Illinois", "Lotto"], "IL", "octagon", 200),
@@ -118,7 +126,7 @@ def badge(shape, cx, cy, r, fill, stroke):
         return '<polygon points="%s" %s/>' % (polygon(cx, cy, r * 1.04, 8, start=22.5), common)
     if shape in ("star", "sun"):
         points = 5 if shape == "star" else 12
-        inner = r * (0.62 if shape == "star" else 0.82)
+        inner = r * (STAR_INNER if shape == "star" else 0.82)
         return '<polygon points="%s" %s/>' % (polygon(cx, cy, r * 1.12, points, inner=inner),
                                                common)
     if shape == "shield":
@@ -128,6 +136,12 @@ def badge(shape, cx, cy, r, fill, stroke):
         return '<path d="%s" %s/>' % (d, common)
     # Shapes drawn as a badge with a sign behind the monogram.
     base = '<circle cx="%g" cy="%g" r="%g" %s/>' % (cx, cy, r, common)
+    if shape == "leaftag":
+        # A plain wide tag for a monogram of four characters, which a round badge cannot
+        # hold at a size that can be read.
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="4" %s/>' % (
+            cx - TAG_HALF_WIDTH, cy - TAG_HALF_HEIGHT, 2 * TAG_HALF_WIDTH, 2 * TAG_HALF_HEIGHT,
+            common)
     sign = {
         "stars": "".join('<polygon points="%s" fill="%s" opacity="0.9"/>' % (
             polygon(cx + r * 0.78 * math.cos(math.radians(a)),
@@ -145,6 +159,66 @@ def badge(shape, cx, cy, r, fill, stroke):
                  'fill="%s" opacity="0.25"/>' % (cx - 1, cy + r - 1.5, r * 1.6, stroke),
     }[shape]
     return base + sign
+
+
+def polygon_points(shape, r):
+    """The corners of a polygonal emblem centred on (0, 0), or None for a round one."""
+    if shape == "diamond":
+        n, outer, inner, turn = 4, r * 1.15, None, -90.0
+    elif shape == "hexagon":
+        n, outer, inner, turn = 6, r * 1.05, None, 0.0
+    elif shape == "octagon":
+        n, outer, inner, turn = 8, r * 1.04, None, 22.5
+    elif shape in ("star", "sun"):
+        n = 5 if shape == "star" else 12
+        outer, inner, turn = r * 1.12, r * (STAR_INNER if shape == "star" else 0.82), -90.0
+    else:
+        return None
+    steps = n * 2 if inner else n
+    return [((inner if inner and k % 2 else outer) * math.cos(math.radians(turn + k * 360.0 / steps)),
+             (inner if inner and k % 2 else outer) * math.sin(math.radians(turn + k * 360.0 / steps)))
+            for k in range(steps)]
+
+
+def room_across(shape, r, half_height):
+    """Half the width the emblem's face offers, either side of its centre, to lettering
+    that reaches half_height above and below it: inside the outline's stroke, with a margin
+    so that the letters never touch it."""
+    inset = 0.6 + 0.5
+    if shape == "leaftag":
+        return TAG_HALF_WIDTH - inset
+    if shape == "square":
+        return r - inset
+    corners = polygon_points(shape, r)
+    if corners is None:
+        radius = r - inset
+        return math.sqrt(max(radius * radius - half_height * half_height, 0.0))
+    # The narrowest cross-section of the polygon over the lettering's height; slanted edges
+    # take a little more of the margin.
+    room = float("inf")
+    for i in range(21):
+        y = -half_height + 2 * half_height * i / 20
+        left, right = float("-inf"), float("inf")
+        for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+            if (y0 <= y < y1) or (y1 <= y < y0):
+                x = x0 + (y - y0) * (x1 - x0) / (y1 - y0)
+                if x < 0:
+                    left = max(left, x)
+                else:
+                    right = min(right, x)
+        room = min(room, -left, right)
+    return room - inset * 1.5
+
+
+def monogram_size(monogram, shape, r):
+    """The largest size up to the usual one at which the monogram fits its emblem."""
+    size = MONOGRAM_SIZE
+    while size > MONOGRAM_SMALLEST:
+        half_height = CAP_HEIGHT * size / 2
+        if BOLD.width(monogram, size) / 2 <= room_across(shape, r, half_height):
+            return size
+        size = round(size - 0.1, 2)
+    raise SystemExit("the monogram %s cannot be read in its emblem" % monogram)
 
 
 def name_lines(lines):
@@ -165,7 +239,7 @@ def panel_svg(picture, country, lines, monogram, shape, hue):
     paler = hsl(hue, 0.30, 0.985)
     accent = hsl(hue, 0.60, 0.62)
     gold = "#f6d365"
-    mono_size = 8.5 if len(monogram) <= 2 else 6.2
+    mono_size = monogram_size(monogram, shape, BADGE_R)
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
   <defs>
     <linearGradient id="area" x1="0" y1="0" x2="0" y2="1">
@@ -181,8 +255,8 @@ def panel_svg(picture, country, lines, monogram, shape, hue):
   <rect x="{BLOCK + 2}" y="{H - 4}" width="{W - BLOCK - 7}" height="1.5" rx="0.75" fill="{accent}" opacity="0.45"/>
   <path d="M5.5,0.5 H{BLOCK} V{H - 0.5} H5.5 A5,5 0 0 1 0.5,{H - 5.5} V5.5 A5,5 0 0 1 5.5,0.5 z" fill="url(#block)"/>
   <path d="M{BLOCK},0.5 V{H - 0.5}" stroke="{gold}" stroke-width="1.2" opacity="0.8"/>
-  {badge(shape, 15, 14, 9.5, gold, dark)}
-  <path fill="{dark}" d="{BOLD.path(monogram, 15, 14 + mono_size * 0.36, mono_size, anchor="middle")}"/>
+  <g id="badge">{badge(shape, 15, 14, BADGE_R, gold, dark)}</g>
+  <path id="monogram" fill="{dark}" d="{BOLD.path(monogram, 15, 14 + mono_size * CAP_HEIGHT / 2, mono_size, anchor="middle")}"/>
   <path fill="#ffffff" fill-opacity="0.75" d="{BOLD.path(country.upper(), 30, 17.5, 7, spacing=0.8)}"/>
   <g fill="#ffffff">
     {name_lines(lines)}

@@ -1,5 +1,7 @@
 // Makes the pictures of every window that the README shows. Run by scripts/screenshots.sh
-// under Xvfb; writes one PNG per window into the folder given as its argument.
+// under Xvfb; writes one PNG per window into the folder given as its argument. With --dark
+// the windows wear a dark desktop theme, with --font-pt N the desktop font is N points; with
+// --artwork it also draws every badge and panel emblem on one sheet, artwork.png.
 #include "catalogue/catalogue.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
@@ -8,12 +10,18 @@
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
 
+#include "support/desktop_look.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,22 +38,80 @@ bool Save(QWidget* window, const QDir& dir, const QString& name)
     return saved;
 }
 
+// Every badge of the odds window and the left end of every panel, at the screen's scale.
+bool SaveArtwork(const QDir& dir)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const QStringList logos = QDir(QStringLiteral(":/logos")).entryList({QStringLiteral("*.svg")});
+    const QStringList panels =
+        QDir(QStringLiteral(":/panels")).entryList({QStringLiteral("*.svg")});
+    constexpr QSize Logo(66, 50);
+    constexpr QSize Panel(378, 54);
+    constexpr int LogoColumns = 8;
+    constexpr int PanelColumns = 4;
+    constexpr int PanelShown = 200;
+    const int logoRows = int((logos.size() + LogoColumns - 1) / LogoColumns);
+    const int panelRows = int((panels.size() + PanelColumns - 1) / PanelColumns);
+    const QSize sheet(std::max(LogoColumns * (Logo.width() + 4), PanelColumns * (PanelShown + 4)),
+                      logoRows * (Logo.height() + 4) + 8 + panelRows * (Panel.height() + 4));
+    QImage image(sheet * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < logos.size(); ++i) {
+        QSvgRenderer logo(QStringLiteral(":/logos/") + logos.at(i));
+        logo.render(&painter, QRectF(QPointF((i % LogoColumns) * (Logo.width() + 4),
+                                             (i / LogoColumns) * (Logo.height() + 4)),
+                                     Logo));
+    }
+    const int panelTop = logoRows * (Logo.height() + 4) + 8;
+    for (int i = 0; i < panels.size(); ++i) {
+        QSvgRenderer panel(QStringLiteral(":/panels/") + panels.at(i));
+        const QPointF at((i % PanelColumns) * (PanelShown + 4),
+                         panelTop + (i / PanelColumns) * (Panel.height() + 4));
+        painter.save();
+        painter.setClipRect(QRectF(at, QSizeF(PanelShown, Panel.height())));
+        panel.render(&painter, QRectF(at, Panel));
+        painter.restore();
+    }
+    painter.end();
+    const QString path = dir.filePath(QStringLiteral("artwork.png"));
+    const bool saved = image.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(args.value(0)));
+    QStringList args = app.arguments();
+    const QString program = args.takeFirst();
+    bool understood = true;
+    const bool artwork = args.removeAll(QStringLiteral("--artwork")) > 0;
+    if (args.removeAll(QStringLiteral("--dark")) > 0)
+        vexa::test::UseDarkDesktop();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--font-pt")); at >= 0) {
+        const double points = args.value(at + 1).toDouble(&understood);
+        if (understood)
+            vexa::test::UseDesktopFont(points);
+        args.remove(at, 2);
+    }
+    if (!understood || args.size() != 1) {
+        std::fprintf(stderr, "usage: %s [--dark] [--font-pt POINTS] [--artwork] OUTPUT_FOLDER\n",
+                     qPrintable(program));
         return 2;
     }
-    QDir dir(args.at(1));
+    QDir dir(args.at(0));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(dir.path()));
         return 1;
     }
     bool ok = true;
+    if (artwork)
+        ok &= SaveArtwork(dir);
 
     {
         auto* splash = new vexa::frmSplash([] { return nullptr; });

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexa {
 
@@ -66,12 +67,78 @@ QLabel* NewLabel(QWidget* parent, const QString& objectName, const QString& text
     return label;
 }
 
+QRect Widened(QRect box, Qt::Alignment alignment, int wider)
+{
+    const Qt::Alignment side = alignment & Qt::AlignHorizontal_Mask;
+    if (side & Qt::AlignRight)
+        box.setLeft(box.left() - wider);
+    else if (side & Qt::AlignHCenter)
+        box.adjust(-wider / 2, 0, wider - wider / 2, 0);
+    else
+        box.setRight(box.right() + wider);
+    return box;
+}
+
+QRect GrownToText(const QLabel* label, const QRect& designed)
+{
+    const QSize needed = label->sizeHint();
+    QRect box = designed;
+    if (needed.width() > box.width())
+        box = Widened(box, label->alignment(), needed.width() - box.width());
+    const int taller = needed.height() - box.height();
+    if (taller > 0)
+        box.adjust(0, -taller / 2, 0, taller - taller / 2);
+    return box;
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& colour)
+{
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour moved towards the background as far as it stays easy to read on it: gray
+// on a light window, a dimmer light gray on a dark one.
+QColor Subdued(const QColor& text, const QColor& background)
+{
+    constexpr double Readable = 4.6;
+    QColor best = text;
+    for (int step = 1; step <= 10; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed =
+            QColor::fromRgbF(float(text.redF() + (background.redF() - text.redF()) * t),
+                             float(text.greenF() + (background.greenF() - text.greenF()) * t),
+                             float(text.blueF() + (background.blueF() - text.blueF()) * t));
+        if (ContrastRatio(mixed, background) < Readable)
+            break;
+        best = mixed;
+    }
+    return best;
+}
+
+} // namespace
+
 QLabel* NewLeader(QWidget* parent, const QString& objectName, int fullStops, const QFont& font)
 {
     QLabel* leader = NewLabel(parent, objectName, QString(fullStops, QLatin1Char('.')), font);
     leader->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    // The labels of its row stand in front of it.
+    leader->setProperty("vexaUnderlay", true);
     QPalette palette = leader->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::WindowText,
+                     Subdued(palette.color(QPalette::WindowText), palette.color(QPalette::Window)));
     leader->setPalette(palette);
     return leader;
 }
@@ -82,7 +149,8 @@ QLabel* NewCompanyLink(QWidget* parent)
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("lblCompany"));
     label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+    // The link takes the colour links have on the desktop, readable in dark themes too.
+    label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                        .arg(address.toHtmlEscaped(), QUrl(address).host().toHtmlEscaped()));
     label->setToolTip(QObject::tr("Internet connection required..."));
     label->setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "model/random_source.h"
 #include "shell/frm_about.h"
 #include "shell/open_url.h"
+#include "ui/common/dialog_support.h"
 #include "ui/league/frm_league_table.h"
 #include "ui/main/clickable_label.h"
 #include "ui/main/lottery_panel.h"
@@ -85,14 +86,7 @@ void FitLabelToText(QLabel* label)
     QRect box = label->geometry();
     if (needed <= box.width())
         return;
-    const int grow = needed - box.width();
-    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight)
-        box.setLeft(box.left() - grow);
-    else if (horizontal & Qt::AlignHCenter)
-        box.adjust(-grow / 2, 0, grow - grow / 2, 0);
-    else
-        box.setRight(box.right() + grow);
+    box = Widened(box, label->alignment(), needed - box.width());
 
     const QRect bounds = label->parentWidget()->rect().adjusted(4, 0, -4, 0);
     if (box.left() < bounds.left())
@@ -176,6 +170,8 @@ void frmVavozOzivi::createControls()
         QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu."),
         FromTwips(120, 720, 5655, 195), Qt::AlignHCenter);
     lblOptions->setObjectName(QStringLiteral("lblOptions"));
+    // The panels lie over the hint; it shows only where none covers it.
+    lblOptions->setProperty("vexaUnderlay", true);
     FitLabelToText(lblOptions);
 
     createPanels();
