@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -50,6 +51,17 @@ public:
     void setCountry(const QString& v) { m_country = v; }
     const QString& Title() const { return m_title; }
     void setTitle(const QString& v) { m_title = v; }
+
+    // Where the game's rules come from when they are not the built-in ones: the date they
+    // took effect and the address of the page they were taken from. A null date for the
+    // built-in rules.
+    const QDate& RulesDate() const { return m_rulesDate; }
+    void setRulesDate(const QDate& v) { m_rulesDate = v; }
+    const QString& RulesSource() const { return m_rulesSource; }
+    void setRulesSource(const QString& v) { m_rulesSource = v; }
+    // The day of the game's last draw, for a game that has ended; a null date otherwise.
+    const QDate& EndedOn() const { return m_endedOn; }
+    void setEndedOn(const QDate& v) { m_endedOn = v; }
 
     bool MainDuplicate() const { return m_mainDuplicate; }
     void setMainDuplicate(bool v) { m_mainDuplicate = v; }
@@ -125,6 +137,9 @@ private:
     std::array<QString, TierCount> m_odds;
     QString m_oddsOverall;
     QString m_key;
+    QDate m_rulesDate;
+    QString m_rulesSource;
+    QDate m_endedOn;
 };
 
 } // namespace vexa

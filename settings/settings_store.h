@@ -30,6 +30,8 @@ public:
     // program, userFile the per-user copy used when shippedFile cannot be written.
     SettingsStore(const QString& shippedFile, const QString& userFile);
 
+    // The settings file supplied with the program.
+    QString shippedPath() const { return m_shipped; }
     // The file the next read goes to.
     QString readPath() const;
     // The file the next write goes to.

@@ -1,0 +1,631 @@
+#include "catalogue/rules.h"
+
+#include "catalogue/catalogue.h"
+#include "model/odds_engine.h"
+#include "settings/ini.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+namespace vexa {
+
+namespace {
+
+enum class Field {
+    MainBalls,
+    MainLower,
+    MainUpper,
+    ExtraBalls,
+    ExtraLower,
+    ExtraUpper,
+    MainDuplicate,
+    SortBalls,
+    Description,
+    Rules,
+    OddsOverall,
+    Since,
+    Source,
+    Ended,
+    Match,
+    Structure,
+    Odds,
+};
+
+struct KeyDefinition {
+    const char* name;
+    Field field;
+    bool perTier; // written with the tier's number after it: match1 .. match12
+};
+
+// Every key a lottery's section may hold.
+constexpr std::array<KeyDefinition, 17> Keys{{
+    {"mainballs", Field::MainBalls, false},
+    {"mainlower", Field::MainLower, false},
+    {"mainupper", Field::MainUpper, false},
+    {"extraballs", Field::ExtraBalls, false},
+    {"extralower", Field::ExtraLower, false},
+    {"extraupper", Field::ExtraUpper, false},
+    {"mainduplicate", Field::MainDuplicate, false},
+    {"sortballs", Field::SortBalls, false},
+    {"description", Field::Description, false},
+    {"rules", Field::Rules, false},
+    {"oddsoverall", Field::OddsOverall, false},
+    {"since", Field::Since, false},
+    {"source", Field::Source, false},
+    {"ended", Field::Ended, false},
+    {"match", Field::Match, true},
+    {"structure", Field::Structure, true},
+    {"odds", Field::Odds, true},
+}};
+
+bool isShape(Field f)
+{
+    return f <= Field::MainDuplicate;
+}
+
+bool isTier(Field f)
+{
+    return f == Field::Match || f == Field::Structure || f == Field::Odds;
+}
+
+struct Setting {
+    Field field;
+    int tier = 0; // 1 to 12 for a tier's key
+    QString name; // as written in the file
+    QString value;
+    int line = 0;
+};
+
+struct Section {
+    QString key; // the lottery key, lower case
+    int line = 0;
+    QList<Setting> settings;
+};
+
+struct ParsedFile {
+    QList<Section> sections;
+    QList<RulesProblem> problems;
+};
+
+// Matches "match12" to the match key of tier 12.
+std::optional<Setting> settingFor(const QString& name)
+{
+    const QString lower = name.toLower();
+    for (const KeyDefinition& k : Keys) {
+        const QLatin1StringView keyName(k.name);
+        if (!k.perTier) {
+            if (lower == keyName)
+                return Setting{k.field, 0, name, {}, 0};
+            continue;
+        }
+        if (!lower.startsWith(keyName))
+            continue;
+        const QString number = lower.mid(keyName.size());
+        bool ok = false;
+        const int tier = number.toInt(&ok);
+        if (ok && number == QString::number(tier))
+            return Setting{k.field, tier, name, {}, 0};
+    }
+    return std::nullopt;
+}
+
+ParsedFile parseFile(const QString& path)
+{
+    ParsedFile parsed;
+    const QString shown = QDir::toNativeSeparators(path);
+    QString section;
+    auto problem = [&](int line, const QString& key, const QString& reason) {
+        parsed.problems.append({shown, line, section, key, reason});
+    };
+    const IniListing listing = ListINI(path);
+    if (!listing.errorString.isEmpty()) {
+        problem(0, {}, QStringLiteral("cannot be read: %1").arg(listing.errorString));
+        return parsed;
+    }
+    Section* current = nullptr;
+    bool seenSection = false;
+    bool inAbout = false;
+    QHash<QString, int> sectionLines;
+    QHash<QString, int> keyLines;
+    for (const IniLine& line : listing.lines) {
+        if (line.kind == IniLine::Kind::Section) {
+            const QString name = line.section.toLower();
+            section = line.section;
+            current = nullptr;
+            seenSection = true;
+            inAbout = false;
+            keyLines.clear();
+            if (const int first = sectionLines.value(name)) {
+                problem(line.number, {},
+                        QStringLiteral("section [%1] is given twice (first on line %2)")
+                            .arg(line.section)
+                            .arg(first));
+                continue;
+            }
+            sectionLines.insert(name, line.number);
+            if (name == rules::AboutSection) {
+                inAbout = true;
+            } else if (!FindLotteryByKey(name)) {
+                problem(line.number, {},
+                        QStringLiteral("[%1] is not a lottery key (see vexa-pick --list)")
+                            .arg(line.section));
+            } else {
+                parsed.sections.append({name, line.number, {}});
+                current = &parsed.sections.last();
+            }
+            continue;
+        }
+        if (line.kind == IniLine::Kind::Other) {
+            problem(line.number, {}, QStringLiteral("not a key=value line, a [section] or a ;comment"));
+            continue;
+        }
+        if (!seenSection) {
+            problem(line.number, line.key, QStringLiteral("stands before the first [section]"));
+            continue;
+        }
+        const QString lowerKey = line.key.toLower();
+        if (const int first = keyLines.value(lowerKey)) {
+            problem(line.number, line.key,
+                    QStringLiteral("given twice in its section (first on line %1)").arg(first));
+            continue;
+        }
+        keyLines.insert(lowerKey, line.number);
+        if (line.valueCut) {
+            problem(line.number, line.key, QStringLiteral("longer than 254 characters"));
+            continue;
+        }
+        if (inAbout) {
+            if (lowerKey != rules::KeyAsOf)
+                problem(line.number, line.key, QStringLiteral("unknown key of [about]"));
+            else if (!QDate::fromString(line.value, Qt::ISODate).isValid())
+                problem(line.number, line.key,
+                        QStringLiteral("\"%1\" is not a date of the form 2015-10-07").arg(line.value));
+            continue;
+        }
+        if (!current)
+            continue; // the section was reported already
+        std::optional<Setting> setting = settingFor(line.key);
+        if (!setting) {
+            problem(line.number, line.key, QStringLiteral("unknown key"));
+            continue;
+        }
+        if (isTier(setting->field) && (setting->tier < 1 || setting->tier > Lotto::TierCount)) {
+            problem(line.number, line.key,
+                    QStringLiteral("tiers are numbered 1 to %1").arg(Lotto::TierCount));
+            continue;
+        }
+        setting->value = line.value;
+        setting->line = line.number;
+        current->settings.append(*setting);
+    }
+    return parsed;
+}
+
+// ---------------------------------------------------------------------------------------
+// Odds worked out by the engine
+
+// Why the tier cannot be a prize of the game, or "".
+QString structureError(const Lotto& l, const QString& text)
+{
+    QString why;
+    const std::optional<TierStructure> tier = ParseTierStructure(text, &why);
+    if (!tier)
+        return why;
+    const GameShape shape = GameShapeOf(l);
+    why = GameShapeError(shape);
+    return why.isEmpty() ? TierError(shape, *tier) : why;
+}
+
+std::optional<Probability> tierProbability(const Lotto& l, const QString& text)
+{
+    const std::optional<TierStructure> tier = ParseTierStructure(text);
+    return tier ? TierProbability(GameShapeOf(l), *tier) : std::nullopt;
+}
+
+// The overall odds, or nothing where they vary with the play (a digit game).
+std::optional<Probability> overallProbability(const Lotto& l, const QStringList& texts)
+{
+    std::vector<TierStructure> tiers;
+    for (const QString& text : texts) {
+        const std::optional<TierStructure> tier = ParseTierStructure(text);
+        if (!tier)
+            return std::nullopt;
+        tiers.push_back(*tier);
+    }
+    return OverallProbability(GameShapeOf(l), tiers);
+}
+
+QStringList builtInStructures(const QString& key)
+{
+    Q_UNUSED(key)
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Applying one section to a lottery
+
+struct Game {
+    Lotto lotto;
+    QStringList structures; // one for each tier, empty where not known
+    bool changed = false;
+    bool failed = false;
+};
+
+class SectionApplier
+{
+public:
+    SectionApplier(const QString& file, const Section& section, const Lotto& builtIn, Game& game)
+        : m_file(file), m_section(section), m_builtIn(builtIn), m_game(game)
+    {}
+
+    QList<RulesProblem> apply()
+    {
+        for (const Setting& s : m_section.settings)
+            applySetting(s);
+        if (m_problems.isEmpty())
+            checkShape();
+        if (m_problems.isEmpty())
+            checkTiers();
+        return m_problems;
+    }
+
+private:
+    void problem(const Setting* s, const QString& reason)
+    {
+        m_problems.append(
+            {m_file, s ? s->line : m_section.line, m_section.key, s ? s->name : QString(), reason});
+    }
+
+    const Setting* find(Field f, int tier = 0) const
+    {
+        for (const Setting& s : m_section.settings) {
+            if (s.field == f && s.tier == tier)
+                return &s;
+        }
+        return nullptr;
+    }
+
+    std::optional<qint16> number(const Setting& s)
+    {
+        const std::optional<int> n = ToWholeNumber(s.value);
+        if (!n || *n < 0 || QString::number(*n) != s.value.trimmed()) {
+            problem(&s, QStringLiteral("\"%1\" is not a whole number from 0 to 32767").arg(s.value));
+            return std::nullopt;
+        }
+        return qint16(*n);
+    }
+
+    std::optional<bool> truth(const Setting& s)
+    {
+        if (s.value == QLatin1String("1"))
+            return true;
+        if (s.value == QLatin1String("0"))
+            return false;
+        problem(&s, QStringLiteral("\"%1\" is neither 1 (yes) nor 0 (no)").arg(s.value));
+        return std::nullopt;
+    }
+
+    std::optional<QDate> date(const Setting& s)
+    {
+        const QDate d = QDate::fromString(s.value, Qt::ISODate);
+        if (!d.isValid()) {
+            problem(&s, QStringLiteral("\"%1\" is not a date of the form 2015-10-07").arg(s.value));
+            return std::nullopt;
+        }
+        return d;
+    }
+
+    void applySetting(const Setting& s)
+    {
+        Lotto& l = m_game.lotto;
+        if (s.value.isEmpty() && s.field != Field::Odds && s.field != Field::OddsOverall) {
+            problem(&s, QStringLiteral("has no value"));
+            return;
+        }
+        switch (s.field) {
+        case Field::MainBalls:
+            if (auto n = number(s))
+                l.setMainBalls(*n);
+            break;
+        case Field::MainLower:
+            if (auto n = number(s))
+                l.setMainLower(*n);
+            break;
+        case Field::MainUpper:
+            if (auto n = number(s))
+                l.setMainUpper(*n);
+            break;
+        case Field::ExtraBalls:
+            if (auto n = number(s))
+                l.setExtraBalls(*n);
+            break;
+        case Field::ExtraLower:
+            if (auto n = number(s))
+                l.setExtraLower(*n);
+            break;
+        case Field::ExtraUpper:
+            if (auto n = number(s))
+                l.setExtraUpper(*n);
+            break;
+        case Field::MainDuplicate:
+            if (auto b = truth(s))
+                l.setMainDuplicate(*b);
+            break;
+        case Field::SortBalls:
+            if (auto b = truth(s))
+                l.setSortBalls(*b);
+            break;
+        case Field::Description:
+            l.setDescription(s.value);
+            break;
+        case Field::Rules:
+            l.setRules(s.value);
+            break;
+        case Field::OddsOverall:
+            break; // checked with the tiers
+        case Field::Since:
+            if (auto d = date(s))
+                l.setRulesDate(*d);
+            break;
+        case Field::Source: {
+            const QUrl url(s.value, QUrl::StrictMode);
+            if (!url.isValid() || (url.scheme() != QLatin1String("https") &&
+                                   url.scheme() != QLatin1String("http")) ||
+                url.host().isEmpty())
+                problem(&s, QStringLiteral("\"%1\" is not a web address (https://...)").arg(s.value));
+            else
+                l.setRulesSource(s.value);
+            break;
+        }
+        case Field::Ended:
+            if (auto d = date(s))
+                l.setEndedOn(*d);
+            break;
+        case Field::Match:
+        case Field::Structure:
+        case Field::Odds:
+            m_tiersGiven = true;
+            break;
+        }
+        if (isShape(s.field))
+            m_shapeChanged = true;
+        m_game.changed = true;
+    }
+
+    void checkShape()
+    {
+        const Lotto& l = m_game.lotto;
+        const QString limits = l.DrawLimitsError();
+        if (!limits.isEmpty()) {
+            const QString prefix = QStringLiteral("cannot be drawn: ");
+            const qsizetype at = limits.indexOf(prefix);
+            problem(nullptr, QStringLiteral("the game %1")
+                                 .arg(at < 0 ? limits : prefix + limits.mid(at + prefix.size())));
+            return;
+        }
+        // The main window's panel has a label for each ball of the built-in game, no more.
+        if (l.MainBalls() > m_builtIn.MainBalls())
+            problem(find(Field::MainBalls),
+                    QStringLiteral("%1 main balls, but the lottery's panel shows %2")
+                        .arg(l.MainBalls())
+                        .arg(m_builtIn.MainBalls()));
+        if (l.ExtraBalls() > m_builtIn.ExtraBalls())
+            problem(find(Field::ExtraBalls),
+                    QStringLiteral("%1 extra balls, but the lottery's panel shows %2")
+                        .arg(l.ExtraBalls())
+                        .arg(m_builtIn.ExtraBalls()));
+    }
+
+    void checkTiers()
+    {
+        Lotto& l = m_game.lotto;
+        if (m_tiersGiven) {
+            int count = 0;
+            while (count < Lotto::TierCount &&
+                   (find(Field::Match, count + 1) || find(Field::Structure, count + 1)))
+                ++count;
+            for (const Setting& s : m_section.settings) {
+                if (isTier(s.field) && s.tier > count)
+                    problem(&s, QStringLiteral("tier %1 comes after a missing tier %2")
+                                    .arg(s.tier)
+                                    .arg(count + 1));
+            }
+            QStringList structures;
+            for (int n = 1; n <= count; ++n) {
+                const Setting* match = find(Field::Match, n);
+                const Setting* structure = find(Field::Structure, n);
+                if (!match)
+                    problem(structure, QStringLiteral("tier %1 has no match%1 text").arg(n));
+                if (!structure)
+                    problem(match, QStringLiteral("tier %1 has no structure%1").arg(n));
+                structures.append(structure ? structure->value : QString());
+            }
+            if (!m_problems.isEmpty())
+                return;
+            for (int n = 1; n <= Lotto::TierCount; ++n) {
+                l.setMatch(n, n <= count ? find(Field::Match, n)->value : QString());
+                l.setOdds(n, QString());
+            }
+            m_game.structures = structures;
+        } else if (!m_shapeChanged && !find(Field::OddsOverall)) {
+            return; // texts and dates only: the odds stay as they are
+        }
+
+        const int count = int(m_game.structures.size());
+        if (m_tiersGiven || m_shapeChanged) {
+            for (int n = 1; n <= count; ++n) {
+                const QString& structure = m_game.structures[n - 1];
+                const Setting* at = m_tiersGiven ? find(Field::Structure, n) : nullptr;
+                if (structure.isEmpty()) {
+                    problem(at, QStringLiteral("the odds of tier %1 cannot be worked out for the "
+                                               "new game; give all its tiers")
+                                    .arg(n));
+                    continue;
+                }
+                const QString why = structureError(l, structure);
+                if (!why.isEmpty()) {
+                    problem(at ? at : find(Field::MainBalls),
+                            QStringLiteral("tier %1 \"%2\": %3").arg(n).arg(structure, why));
+                    continue;
+                }
+                const std::optional<Probability> p = tierProbability(l, structure);
+                const Setting* given = find(Field::Odds, n);
+                const bool hasGiven = given && !given->value.isEmpty();
+                if (p && hasGiven && !OddsTextAgrees(given->value, *p))
+                    problem(given, QStringLiteral("\"%1\" contradicts the odds worked out from "
+                                                  "the game, %2")
+                                       .arg(given->value, OddsText(*p)));
+                l.setOdds(n, hasGiven ? given->value : (p ? OddsText(*p) : QString()));
+            }
+        }
+        if (!m_problems.isEmpty() || count == 0)
+            return;
+        const std::optional<Probability> p = overallProbability(l, m_game.structures);
+        const Setting* given = find(Field::OddsOverall);
+        const bool hasGiven = given && !given->value.isEmpty();
+        if (p && hasGiven && !OddsTextAgrees(given->value, *p))
+            problem(given,
+                    QStringLiteral("\"%1\" contradicts the overall odds worked out from the "
+                                   "tiers, %2")
+                        .arg(given->value, OddsText(*p)));
+        if (hasGiven)
+            l.setOddsOverall(given->value);
+        else if (p)
+            l.setOddsOverall(OddsText(*p));
+        else
+            l.setOddsOverall(QStringLiteral("(varies)"));
+    }
+
+    QString m_file;
+    const Section& m_section;
+    const Lotto& m_builtIn;
+    Game& m_game;
+    bool m_tiersGiven = false;
+    bool m_shapeChanged = false;
+    QList<RulesProblem> m_problems;
+};
+
+QString folderOf(const QString& file)
+{
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+} // namespace
+
+QString RulesProblem::text() const
+{
+    QString where = file;
+    if (line > 0)
+        where += QStringLiteral(", line %1").arg(line);
+    if (!section.isEmpty())
+        where += QStringLiteral(", [%1]").arg(section);
+    if (!key.isEmpty())
+        where += QStringLiteral(" key %1").arg(key);
+    return where + QStringLiteral(": ") + reason;
+}
+
+QString RulesReport::problemText() const
+{
+    QStringList lines;
+    for (const RulesProblem& p : problems)
+        lines.append(p.text());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString UpdatedRulesFile(const SettingsStore& store)
+{
+    return QDir(folderOf(store.shippedPath())).filePath(QStringLiteral("rules/updated.ini"));
+}
+
+QString UserRulesFile(const SettingsStore& store)
+{
+    const QString folder = folderOf(store.writePath());
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("rules.ini"));
+}
+
+QStringList RulesFilesInForce(const SettingsStore& store)
+{
+    QStringList files;
+    const bool useUpdated =
+        ToTruthValue(store.read(rules::SettingsSection, rules::KeyUseUpdated)).value_or(false);
+    if (useUpdated && QFileInfo::exists(UpdatedRulesFile(store)))
+        files.append(UpdatedRulesFile(store));
+    const QString user = UserRulesFile(store);
+    if (!user.isEmpty() && QFileInfo::exists(user))
+        files.append(user);
+    return files;
+}
+
+QDate RulesFileDate(const QString& file)
+{
+    return QDate::fromString(ReadINI(rules::AboutSection, rules::KeyAsOf, file), Qt::ISODate);
+}
+
+RulesReport ApplyRules(const QStringList& files)
+{
+    RulesReport report;
+    report.files = files;
+    // Each lottery is worked on as a copy and written back only when every file's rules for
+    // it were sound.
+    std::map<QString, Game> games;
+    for (Lotto* l : colLotteries)
+        games.emplace(l->Key(), Game{*l, builtInStructures(l->Key()), false, false});
+    for (const QString& file : files) {
+        ParsedFile parsed = parseFile(file);
+        QList<RulesProblem> problems = parsed.problems;
+        const QString shown = QDir::toNativeSeparators(file);
+        for (const Section& section : parsed.sections) {
+            Game& game = games.at(section.key);
+            const QList<RulesProblem> found =
+                SectionApplier(shown, section, *FindLotteryByKey(section.key), game).apply();
+            if (!found.isEmpty()) {
+                game.failed = true;
+                problems.append(found);
+            }
+        }
+        std::stable_sort(problems.begin(), problems.end(),
+                         [](const RulesProblem& a, const RulesProblem& b) {
+                             return a.line < b.line;
+                         });
+        report.problems.append(problems);
+    }
+    for (Lotto* l : colLotteries) {
+        Game& game = games.at(l->Key());
+        if (game.failed || !game.changed)
+            continue;
+        *l = game.lotto;
+        report.changed.append(l->Key());
+    }
+    return report;
+}
+
+QString RulesDateText(const QDate& date)
+{
+    return QLocale::c().toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
+QString RulesNote(const Lotto& lotto)
+{
+    QStringList parts;
+    if (lotto.RulesDate().isValid()) {
+        QString rulesOf = QStringLiteral("rules of %1").arg(RulesDateText(lotto.RulesDate()));
+        const QString host = QUrl(lotto.RulesSource()).host();
+        if (!host.isEmpty())
+            rulesOf += QStringLiteral(" (%1)").arg(host);
+        parts.append(rulesOf);
+    }
+    if (lotto.EndedOn().isValid())
+        parts.append(QStringLiteral("ended on %1").arg(RulesDateText(lotto.EndedOn())));
+    return parts.join(QStringLiteral("; "));
+}
+
+} // namespace vexa
