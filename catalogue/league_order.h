@@ -1,0 +1,48 @@
+#pragma once
+
+// The league table's "Odds" order, worked out from each lottery's overall odds of winning
+// any prize.
+
+#include "model/odds_engine.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace vexa {
+
+class Lotto;
+class LotteryCollection;
+
+// One lottery as the league table ranks it: its overall odds as shown ("1 in 54",
+// "(varies)") and, when its tiers can be computed, the exact chance of any prize.
+struct LeagueOdds {
+    QString key;
+    QString oddsText;
+    std::optional<Probability> exact;
+};
+
+// The lottery's overall odds as shown, with the exact chance computed from its game shape and
+// these tier structures.
+LeagueOdds LeagueOddsOf(const Lotto& lottery, const std::vector<TierStructure>& tiers);
+
+// The figure a lottery is ranked by, smaller is better: the whole number of its exact odds
+// (1 in 7.58 and 1 in 7.31 both rank as 7) where the odds shown agree with the computation,
+// otherwise the figure shown (odds given per ticket of two plays, for instance). Nothing when
+// there is no single figure ("(varies)"): such a lottery ranks after every other.
+std::optional<quint64> LeagueOddsFigure(const LeagueOdds& lottery);
+
+// The keys from the best overall odds to the worst. Lotteries with the same figure keep the
+// league table's long-standing sequence; a lottery that sequence does not know follows those
+// with its figure, in the order given.
+QStringList OrderByOdds(const std::vector<LeagueOdds>& lotteries);
+
+// The "Odds" order of these lotteries as they stand, each with its built-in tier structures.
+QStringList OddsOrderOf(const LotteryCollection& lotteries);
+
+// The "Odds" order of the built-in catalogue, from its compiled-in definitions.
+QStringList BuiltInOddsOrder();
+
+} // namespace vexa
