@@ -1,6 +1,7 @@
 #include "catalogue/rules.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/tier_structures.h"
 #include "model/odds_engine.h"
 #include "settings/ini.h"
 #include "settings/settings_store.h"
@@ -246,8 +247,10 @@ std::optional<Probability> overallProbability(const Lotto& l, const QStringList&
 
 QStringList builtInStructures(const QString& key)
 {
-    Q_UNUSED(key)
-    return {};
+    QStringList texts;
+    for (const TierStructure& tier : BuiltInTierStructures(key))
+        texts.append(TierStructureText(tier));
+    return texts;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -433,11 +436,14 @@ private:
             while (count < Lotto::TierCount &&
                    (find(Field::Match, count + 1) || find(Field::Structure, count + 1)))
                 ++count;
+            QList<int> reported;
             for (const Setting& s : m_section.settings) {
-                if (isTier(s.field) && s.tier > count)
-                    problem(&s, QStringLiteral("tier %1 comes after a missing tier %2")
-                                    .arg(s.tier)
-                                    .arg(count + 1));
+                if (!isTier(s.field) || s.tier <= count || reported.contains(s.tier))
+                    continue;
+                reported.append(s.tier);
+                problem(&s, QStringLiteral("tier %1 comes after a missing tier %2")
+                                .arg(s.tier)
+                                .arg(count + 1));
             }
             QStringList structures;
             for (int n = 1; n <= count; ++n) {
@@ -523,14 +529,17 @@ QString folderOf(const QString& file)
 
 QString RulesProblem::text() const
 {
-    QString where = file;
+    QStringList where{file};
     if (line > 0)
-        where += QStringLiteral(", line %1").arg(line);
+        where.append(QStringLiteral("line %1").arg(line));
+    QStringList what;
     if (!section.isEmpty())
-        where += QStringLiteral(", [%1]").arg(section);
+        what.append(QStringLiteral("[%1]").arg(section));
     if (!key.isEmpty())
-        where += QStringLiteral(" key %1").arg(key);
-    return where + QStringLiteral(": ") + reason;
+        what.append(QStringLiteral("key %1").arg(key));
+    if (!what.isEmpty())
+        where.append(what.join(QLatin1Char(' ')));
+    return where.join(QStringLiteral(", ")) + QStringLiteral(": ") + reason;
 }
 
 QString RulesReport::problemText() const
@@ -582,6 +591,12 @@ RulesReport ApplyRules(const QStringList& files)
     for (const QString& file : files) {
         ParsedFile parsed = parseFile(file);
         QList<RulesProblem> problems = parsed.problems;
+        // A problem anywhere in a lottery's section leaves the lottery as it was built.
+        for (const RulesProblem& p : parsed.problems) {
+            const auto game = games.find(p.section.toLower());
+            if (game != games.end())
+                game->second.failed = true;
+        }
         const QString shown = QDir::toNativeSeparators(file);
         for (const Section& section : parsed.sections) {
             Game& game = games.at(section.key);

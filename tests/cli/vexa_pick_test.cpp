@@ -201,7 +201,14 @@ const QStringList LotteryFields = {
     QStringLiteral("mainUpper"),   QStringLiteral("extraBalls"), QStringLiteral("extraLower"),
     QStringLiteral("extraUpper"),  QStringLiteral("sortBalls"),  QStringLiteral("mainDuplicate"),
     QStringLiteral("description"), QStringLiteral("rules"),      QStringLiteral("oddsOverall"),
+    QStringLiteral("rulesDate"),   QStringLiteral("rulesSource"), QStringLiteral("ended"),
     QStringLiteral("tiers")};
+
+// A date of the rules as vexa-pick writes it: "2015-10-07", or null for none.
+QJsonValue jsonDate(const QDate& date)
+{
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+}
 
 // The object vexa-pick writes for a lottery holds exactly what the catalogue holds.
 void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
@@ -226,6 +233,9 @@ void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
     EXPECT_EQ(o[QStringLiteral("description")].toString(QStringLiteral("?")), l.Description());
     EXPECT_EQ(o[QStringLiteral("rules")].toString(), l.Rules());
     EXPECT_EQ(o[QStringLiteral("oddsOverall")].toString(), l.OddsOverall());
+    EXPECT_EQ(o[QStringLiteral("rulesDate")], jsonDate(l.RulesDate()));
+    EXPECT_EQ(o[QStringLiteral("rulesSource")].toString(QStringLiteral("?")), l.RulesSource());
+    EXPECT_EQ(o[QStringLiteral("ended")], jsonDate(l.EndedOn()));
     const QJsonArray tiers = o[QStringLiteral("tiers")].toArray();
     ASSERT_FALSE(tiers.isEmpty());
     ASSERT_TRUE(l.Match(int(tiers.size()) + 1).isEmpty()) << "only the lottery's own tiers";

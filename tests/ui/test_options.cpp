@@ -417,8 +417,9 @@ private Q_SLOTS:
         frmOptions dialog(settings.store());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
         const auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("View"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Rules"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblPlayed"))->text(),
                  QStringLiteral("Played (5 max.)"));
         for (const char* name : {"cmdAdd", "cmdRemove", "cmdUp", "cmdDown"}) {
