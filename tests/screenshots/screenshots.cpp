@@ -9,8 +9,11 @@
 #include "ui/options/frm_options.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
+#include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +38,26 @@ bool Save(QWidget* window, const QDir& dir, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // VEXA_SCREENSHOT_DARK=1: the windows in a dark palette, as on a desktop set to dark.
+    if (qEnvironmentVariableIntValue("VEXA_SCREENSHOT_DARK") == 1) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+        dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+        dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+        QApplication::setPalette(dark);
+    }
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", qPrintable(args.value(0)));
@@ -81,6 +104,9 @@ int main(int argc, char* argv[])
     {
         vexa::frmOptions options;
         ok &= Save(&options, dir, QStringLiteral("options"));
+        if (auto* tabs = options.findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+            tabs->setCurrentIndex(1);
+        ok &= Save(&options, dir, QStringLiteral("options-rules"));
     }
     return ok ? 0 : 1;
 }
