@@ -166,7 +166,8 @@ ParsedFile parseFile(const QString& path)
             continue;
         }
         if (line.kind == IniLine::Kind::Other) {
-            problem(line.number, {}, QStringLiteral("not a key=value line, a [section] or a ;comment"));
+            problem(line.number, {},
+                    QStringLiteral("not a key=value line, a [section] or a ;comment"));
             continue;
         }
         if (!seenSection) {
@@ -188,8 +189,9 @@ ParsedFile parseFile(const QString& path)
             if (lowerKey != rules::KeyAsOf)
                 problem(line.number, line.key, QStringLiteral("unknown key of [about]"));
             else if (!QDate::fromString(line.value, Qt::ISODate).isValid())
-                problem(line.number, line.key,
-                        QStringLiteral("\"%1\" is not a date of the form 2015-10-07").arg(line.value));
+                problem(
+                    line.number, line.key,
+                    QStringLiteral("\"%1\" is not a date of the form 2015-10-07").arg(line.value));
             continue;
         }
         if (!current)
@@ -301,7 +303,8 @@ private:
     {
         const std::optional<int> n = ToWholeNumber(s.value);
         if (!n || *n < 0 || QString::number(*n) != s.value.trimmed()) {
-            problem(&s, QStringLiteral("\"%1\" is not a whole number from 0 to 32767").arg(s.value));
+            problem(&s,
+                    QStringLiteral("\"%1\" is not a whole number from 0 to 32767").arg(s.value));
             return std::nullopt;
         }
         return qint16(*n);
@@ -381,10 +384,11 @@ private:
             break;
         case Field::Source: {
             const QUrl url(s.value, QUrl::StrictMode);
-            if (!url.isValid() || (url.scheme() != QLatin1String("https") &&
-                                   url.scheme() != QLatin1String("http")) ||
+            if (!url.isValid() ||
+                (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) ||
                 url.host().isEmpty())
-                problem(&s, QStringLiteral("\"%1\" is not a web address (https://...)").arg(s.value));
+                problem(&s,
+                        QStringLiteral("\"%1\" is not a web address (https://...)").arg(s.value));
             else
                 l.setRulesSource(s.value);
             break;
@@ -499,10 +503,9 @@ private:
         const Setting* given = find(Field::OddsOverall);
         const bool hasGiven = given && !given->value.isEmpty();
         if (p && hasGiven && !OddsTextAgrees(given->value, *p))
-            problem(given,
-                    QStringLiteral("\"%1\" contradicts the overall odds worked out from the "
-                                   "tiers, %2")
-                        .arg(given->value, OddsText(*p)));
+            problem(given, QStringLiteral("\"%1\" contradicts the overall odds worked out from the "
+                                          "tiers, %2")
+                               .arg(given->value, OddsText(*p)));
         if (hasGiven)
             l.setOddsOverall(given->value);
         else if (p)
@@ -607,10 +610,9 @@ RulesReport ApplyRules(const QStringList& files)
                 problems.append(found);
             }
         }
-        std::stable_sort(problems.begin(), problems.end(),
-                         [](const RulesProblem& a, const RulesProblem& b) {
-                             return a.line < b.line;
-                         });
+        std::stable_sort(
+            problems.begin(), problems.end(),
+            [](const RulesProblem& a, const RulesProblem& b) { return a.line < b.line; });
         report.problems.append(problems);
     }
     for (Lotto* l : colLotteries) {

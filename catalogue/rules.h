@@ -51,8 +51,8 @@ struct RulesProblem {
 
 // What reading and applying the rules files found.
 struct RulesReport {
-    QStringList files;           // the files read, in the order they were applied
-    QStringList changed;         // keys of the lotteries whose rules are not the built-in ones
+    QStringList files;            // the files read, in the order they were applied
+    QStringList changed;          // keys of the lotteries whose rules are not the built-in ones
     QList<RulesProblem> problems; // every problem, in file and line order
 
     // Every problem on a line of its own; empty when there are none.

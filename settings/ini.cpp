@@ -489,7 +489,8 @@ IniListing ListINI(const QString& file)
             entry.kind = IniLine::Kind::Section;
             break;
         case LineKind::Key: {
-            const QByteArrayView raw = data.sliced(parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
+            const QByteArrayView raw =
+                data.sliced(parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
             entry.kind = IniLine::Kind::Key;
             entry.key = decode(parsed.name);
             entry.value = valueText(raw);

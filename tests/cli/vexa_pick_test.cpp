@@ -4,14 +4,14 @@
 #include "cli/output_stream.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -197,12 +197,12 @@ TEST(QuickPick, JsonHasKeyMainAndExtraForEveryTicket)
 }
 
 const QStringList LotteryFields = {
-    QStringLiteral("position"),    QStringLiteral("key"),        QStringLiteral("title"),
-    QStringLiteral("name"),        QStringLiteral("country"),    QStringLiteral("picture"),
-    QStringLiteral("logo"),        QStringLiteral("mainBalls"),  QStringLiteral("mainLower"),
-    QStringLiteral("mainUpper"),   QStringLiteral("extraBalls"), QStringLiteral("extraLower"),
-    QStringLiteral("extraUpper"),  QStringLiteral("sortBalls"),  QStringLiteral("mainDuplicate"),
-    QStringLiteral("description"), QStringLiteral("rules"),      QStringLiteral("oddsOverall"),
+    QStringLiteral("position"),    QStringLiteral("key"),         QStringLiteral("title"),
+    QStringLiteral("name"),        QStringLiteral("country"),     QStringLiteral("picture"),
+    QStringLiteral("logo"),        QStringLiteral("mainBalls"),   QStringLiteral("mainLower"),
+    QStringLiteral("mainUpper"),   QStringLiteral("extraBalls"),  QStringLiteral("extraLower"),
+    QStringLiteral("extraUpper"),  QStringLiteral("sortBalls"),   QStringLiteral("mainDuplicate"),
+    QStringLiteral("description"), QStringLiteral("rules"),       QStringLiteral("oddsOverall"),
     QStringLiteral("rulesDate"),   QStringLiteral("rulesSource"), QStringLiteral("ended"),
     QStringLiteral("tiers")};
 
@@ -377,14 +377,15 @@ TEST(Rules, FileIsUsedByTheListTheOddsAndTheDraw)
     EXPECT_EQ(list.err, QByteArray());
     const QStringList rows = lines(list.out);
     ASSERT_EQ(rows.size(), 32);
-    EXPECT_TRUE(rows[29].contains(QRegularExpression(QStringLiteral(
-        "5 from 1-69 \\+ 1 from 1-26 +1 in 25 +rules of 7 October 2015 \\(www.powerball.example\\)$"))))
+    EXPECT_TRUE(rows[29].contains(
+        QRegularExpression(QStringLiteral("5 from 1-69 \\+ 1 from 1-26 +1 in 25 +rules of 7 "
+                                          "October 2015 \\(www.powerball.example\\)$"))))
         << rows[29].toStdString();
     EXPECT_TRUE(rows[28].endsWith(QStringLiteral("ended on 28 October 2017")));
     EXPECT_FALSE(rows[1].contains(QStringLiteral("rules of"))) << "built-in rules say nothing";
 
-    const Result odds =
-        pick({QStringLiteral("--rules"), file, QStringLiteral("--odds"), QStringLiteral("powerball")});
+    const Result odds = pick(
+        {QStringLiteral("--rules"), file, QStringLiteral("--odds"), QStringLiteral("powerball")});
     EXPECT_TRUE(odds.out.contains("Rules of 7 October 2015 (www.powerball.example).\n"));
     EXPECT_TRUE(odds.out.contains("1 in 292,201,338"));
 
@@ -398,8 +399,9 @@ TEST(Rules, FileIsUsedByTheListTheOddsAndTheDraw)
 
     // The draw follows the rules: among 10,000 main balls some lie above the old 55, and no
     // Power Ball above the new 26.
-    const Result draw = pick({QStringLiteral("--rules"), file, QStringLiteral("--json"),
-                              QStringLiteral("-n"), QStringLiteral("2000"), QStringLiteral("powerball")});
+    const Result draw =
+        pick({QStringLiteral("--rules"), file, QStringLiteral("--json"), QStringLiteral("-n"),
+              QStringLiteral("2000"), QStringLiteral("powerball")});
     int highestMain = 0, highestExtra = 0;
     for (const QJsonValue ticket : parseJson(draw.out).array()) {
         for (const QJsonValue v : ticket[QStringLiteral("main")].toArray())
@@ -421,9 +423,11 @@ TEST(Rules, EveryProblemOfTheFileGoesToStandardErrorWithStatus2)
     const QStringList problems = lines(run.err);
     ASSERT_EQ(problems.size(), 3) << run.err.toStdString();
     const QString where = QStringLiteral("vexa-pick: ") + QDir::toNativeSeparators(rules.path());
-    EXPECT_TRUE(problems[0].startsWith(where + QStringLiteral(", line 2, [powerball] key mainupper: ")));
+    EXPECT_TRUE(
+        problems[0].startsWith(where + QStringLiteral(", line 2, [powerball] key mainupper: ")));
     EXPECT_TRUE(problems[1].startsWith(where + QStringLiteral(", line 3, [nosuch]: ")));
-    EXPECT_TRUE(problems[2].startsWith(where + QStringLiteral(", line 5, [megamillions] key odds1: ")));
+    EXPECT_TRUE(
+        problems[2].startsWith(where + QStringLiteral(", line 5, [megamillions] key odds1: ")));
 }
 
 struct BadUse {

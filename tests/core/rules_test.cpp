@@ -17,8 +17,8 @@ namespace {
 
 using test::putFile;
 
-const QString ShippedUpdatedRules =
-    QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() + QStringLiteral("/rules/updated.ini");
+const QString ShippedUpdatedRules = QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() +
+                                    QStringLiteral("/rules/updated.ini");
 
 // Today's Powerball, as a user would write it: shape, all nine tiers, date and source.
 const QByteArray PowerballToday = "; today's Powerball\n"
@@ -120,10 +120,11 @@ struct BadInput {
 const BadInput BadInputs[] = {
     {"unknown section", "[nosuch]\nmainupper=9\n", 1, "", "not a lottery key"},
     {"unknown key", "[powerball]\ncolour=red\n", 2, "[powerball] key colour", "unknown key"},
-    {"key before any section", "mainupper=9\n[powerball]\n", 1, "key mainupper", "before the first"},
+    {"key before any section", "mainupper=9\n[powerball]\n", 1, "key mainupper",
+     "before the first"},
     {"line that is no key", "[powerball]\nmainupper 69\n", 2, "[powerball]", "not a key=value"},
-    {"key given twice", "[powerball]\nmainupper=60\nMainUpper=69\n", 3,
-     "[powerball] key MainUpper", "given twice"},
+    {"key given twice", "[powerball]\nmainupper=60\nMainUpper=69\n", 3, "[powerball] key MainUpper",
+     "given twice"},
     {"section given twice", "[powerball]\nmainupper=60\n[POWERBALL]\n", 3, "[POWERBALL]",
      "given twice"},
     {"not a number", "[powerball]\nmainupper=lots\n", 2, "[powerball] key mainupper",
@@ -133,12 +134,12 @@ const BadInput BadInputs[] = {
     {"empty value", "[powerball]\nrules=\n", 2, "[powerball] key rules", "has no value"},
     {"range too small to draw", "[powerball]\nmainupper=5\n", 1, "[powerball]",
      "main range 1 to 5 is too small"},
-    {"more main balls than the panel", "[powerball]\nmainballs=6\n", 2,
-     "[powerball] key mainballs", "panel shows 5"},
+    {"more main balls than the panel", "[powerball]\nmainballs=6\n", 2, "[powerball] key mainballs",
+     "panel shows 5"},
     {"more extra balls than the panel", "[powerball]\nextraballs=2\nextraupper=9\n", 2,
      "[powerball] key extraballs", "panel shows 1"},
-    {"thirteenth tier", "[euromillions]\nmatch13=1 Main Ball\n", 2,
-     "[euromillions] key match13", "numbered 1 to 12"},
+    {"thirteenth tier", "[euromillions]\nmatch13=1 Main Ball\n", 2, "[euromillions] key match13",
+     "numbered 1 to 12"},
     {"gap in the tiers", "[powerball]\nmatch1=5+1\nstructure1=5+1\nmatch3=3\nstructure3=3\n", 4,
      "[powerball] key match3", "after a missing tier 2"},
     {"tier without structure", "[powerball]\nmatch1=Jackpot\n", 2, "[powerball] key match1",
@@ -155,7 +156,8 @@ const BadInput BadInputs[] = {
      "not a date"},
     {"source that is no web address", "[powerball]\nsource=the newspaper\n", 2,
      "[powerball] key source", "not a web address"},
-    {"unknown key of [about]", "[about]\nversion=2\n", 2, "[about] key version", "unknown key of [about]"},
+    {"unknown key of [about]", "[about]\nversion=2\n", 2, "[about] key version",
+     "unknown key of [about]"},
 };
 
 class RulesBadInputTest : public RulesTest, public ::testing::WithParamInterface<BadInput>
@@ -217,8 +219,8 @@ TEST_F(RulesTest, EveryProblemIsListedInLineOrderAndSoundLotteriesStillApply)
 
 TEST_F(RulesTest, LaterFileWinsKeyByKeyAndAProblemInAnyFileRestoresTheBuiltInRules)
 {
-    const QString updated = fileWith(PowerballToday + "[thunderball]\nmainupper=39\n",
-                                     QStringLiteral("updated.ini"));
+    const QString updated =
+        fileWith(PowerballToday + "[thunderball]\nmainupper=39\n", QStringLiteral("updated.ini"));
     const QString user = fileWith("[powerball]\nrules=Mine.\n"
                                   "[thunderball]\nextraballs=3\n",
                                   QStringLiteral("rules.ini"));
@@ -243,8 +245,7 @@ TEST_F(RulesTest, UnreadableFileIsAProblemNotAFailure)
 
 TEST_F(RulesTest, ValueLongerThanTheReaderKeepsIsAProblem)
 {
-    const RulesReport report =
-        apply("[powerball]\ndescription=" + QByteArray(300, 'x') + "\n");
+    const RulesReport report = apply("[powerball]\ndescription=" + QByteArray(300, 'x') + "\n");
     ASSERT_EQ(report.problems.size(), 1);
     EXPECT_TRUE(report.problems.first().reason.contains(QStringLiteral("254")));
 }
@@ -258,7 +259,8 @@ protected:
         IniFileTest::SetUp();
         ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("program/rules")));
         shipped = fileWith("[rules]\r\nupdated=0\r\n", QStringLiteral("program/VXA.ini"));
-        updated = fileWith("[about]\nasof=2026-12-13\n", QStringLiteral("program/rules/updated.ini"));
+        updated =
+            fileWith("[about]\nasof=2026-12-13\n", QStringLiteral("program/rules/updated.ini"));
     }
     SettingsStore store() const { return SettingsStore(shipped, path("home/Vexa/VXA.ini")); }
 
@@ -299,7 +301,7 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
         const char* odds; // as the operator publishes it, where it is a whole number
     };
     const Published published[] = {
-        {"powerball", 1, "1 in 292,201,338"},  {"powerball", 9, "1 in 38"},
+        {"powerball", 1, "1 in 292,201,338"},    {"powerball", 9, "1 in 38"},
         {"megamillions", 1, "1 in 290,472,336"}, {"uklotto", 1, "1 in 45,057,474"},
         {"uklotto", 2, "1 in 7,509,579"},        {"uklotto", 3, "1 in 144,415"},
         {"thunderball", 1, "1 in 8,060,598"},    {"thunderball", 2, "1 in 620,046"},

@@ -422,9 +422,8 @@ private Q_SLOTS:
         QCOMPARE(box->text(), QStringLiteral("Use &updated game rules where available (as of 13 "
                                              "December 2026)"));
         QCOMPARE(box->isChecked(), shownTicked);
-        QVERIFY(dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"))
-                    ->widget(1)
-                    ->isAncestorOf(box));
+        QVERIFY(
+            dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(box));
 
         box->setChecked(!shownTicked);
         Played(dialog)->setCurrentRow(0);

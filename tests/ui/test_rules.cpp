@@ -59,14 +59,15 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(highestMain > 55 && highestMain <= 69, qPrintable(QString::number(highestMain)));
-        QVERIFY2(highestExtra >= 1 && highestExtra <= 26, qPrintable(QString::number(highestExtra)));
+        QVERIFY2(highestExtra >= 1 && highestExtra <= 26,
+                 qPrintable(QString::number(highestExtra)));
         QCOMPARE(main.panel(powerball)->toolTip(),
                  QStringLiteral("Powerball\nrules of 7 October 2015 (www.powerball.example)"));
         QCOMPARE(main.panel(*objMegaMillions)->toolTip(), QStringLiteral("Mega Millions"));
 
         // The odds window shows the odds of the rules in force, worked out from the game.
-        QVERIFY(WriteINI(ini::SectionOdds, ini::KeyViewAll, QStringLiteral("1"),
-                         main.settingsPath()));
+        QVERIFY(
+            WriteINI(ini::SectionOdds, ini::KeyViewAll, QStringLiteral("1"), main.settingsPath()));
         strSelectedLottery = powerball.Title();
         {
             frmOdds odds(SettingsStore(main.settingsPath(), QString()));

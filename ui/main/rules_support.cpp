@@ -25,8 +25,7 @@ void ReportRulesProblems(QWidget* window, const RulesReport& report)
     // Queued, so that the message comes up over the main window rather than before it.
     QTimer::singleShot(0, window, [target = QPointer<QWidget>(window), text] {
         if (target)
-            MessageBox::show(target, QStringLiteral("Game rules"), text,
-                             MessageBox::Icon::Warning);
+            MessageBox::show(target, QStringLiteral("Game rules"), text, MessageBox::Icon::Warning);
     });
 }
 

@@ -148,10 +148,10 @@ void frmOptions::createRulesTab(TwipsLayout& layout)
 
     const QString updated = UpdatedRulesFile(m_store);
     const QDate asOf = RulesFileDate(updated);
-    const QString when = asOf.isValid() ? tr("as of %1").arg(RulesDateText(asOf))
-                                        : tr("none are installed");
-    chkUpdatedRules = new QCheckBox(
-        tr("Use &updated game rules where available (%1)").arg(when), page);
+    const QString when =
+        asOf.isValid() ? tr("as of %1").arg(RulesDateText(asOf)) : tr("none are installed");
+    chkUpdatedRules =
+        new QCheckBox(tr("Use &updated game rules where available (%1)").arg(when), page);
     chkUpdatedRules->setObjectName(QStringLiteral("chkUpdatedRules"));
     chkUpdatedRules->setFont(DialogFont());
     chkUpdatedRules->setEnabled(asOf.isValid());
