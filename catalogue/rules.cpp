@@ -68,6 +68,12 @@ constexpr std::array<KeyDefinition, 17> Keys{{
     {"odds", Field::Odds, true},
 }};
 
+// The setters of the numbers of the game, in the order of their fields.
+constexpr std::array<void (Lotto::*)(qint16), 6> NumberSetters{
+    &Lotto::setMainBalls,  &Lotto::setMainLower,  &Lotto::setMainUpper,
+    &Lotto::setExtraBalls, &Lotto::setExtraLower, &Lotto::setExtraUpper,
+};
+
 bool isShape(Field f)
 {
     return f <= Field::MainDuplicate;
@@ -339,36 +345,22 @@ private:
         }
         switch (s.field) {
         case Field::MainBalls:
-            if (auto n = number(s))
-                l.setMainBalls(*n);
-            break;
         case Field::MainLower:
-            if (auto n = number(s))
-                l.setMainLower(*n);
-            break;
         case Field::MainUpper:
-            if (auto n = number(s))
-                l.setMainUpper(*n);
-            break;
         case Field::ExtraBalls:
-            if (auto n = number(s))
-                l.setExtraBalls(*n);
-            break;
         case Field::ExtraLower:
-            if (auto n = number(s))
-                l.setExtraLower(*n);
-            break;
         case Field::ExtraUpper:
             if (auto n = number(s))
-                l.setExtraUpper(*n);
+                (l.*NumberSetters[int(s.field)])(*n);
             break;
         case Field::MainDuplicate:
-            if (auto b = truth(s))
-                l.setMainDuplicate(*b);
-            break;
         case Field::SortBalls:
-            if (auto b = truth(s))
-                l.setSortBalls(*b);
+            if (auto b = truth(s)) {
+                if (s.field == Field::SortBalls)
+                    l.setSortBalls(*b);
+                else
+                    l.setMainDuplicate(*b);
+            }
             break;
         case Field::Description:
             l.setDescription(s.value);
