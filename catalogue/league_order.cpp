@@ -68,9 +68,16 @@ QStringList OrderByOdds(const std::vector<LeagueOdds>& lotteries)
 
 QStringList OddsOrderOf(const LotteryCollection& lotteries)
 {
+    return OddsOrderOf(lotteries,
+                       [](const Lotto& lottery) { return BuiltInTierStructures(lottery.Key()); });
+}
+
+QStringList OddsOrderOf(const LotteryCollection& lotteries,
+                        const std::function<std::vector<TierStructure>(const Lotto&)>& tiersOf)
+{
     std::vector<LeagueOdds> odds;
     for (const Lotto* lottery : lotteries)
-        odds.push_back(LeagueOddsOf(*lottery, BuiltInTierStructures(lottery->Key())));
+        odds.push_back(LeagueOddsOf(*lottery, tiersOf(*lottery)));
     return OrderByOdds(odds);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ QStringList OrderByOdds(const std::vector<LeagueOdds>& lotteries);
 
 // The "Odds" order of these lotteries as they stand, each with its built-in tier structures.
 QStringList OddsOrderOf(const LotteryCollection& lotteries);
+// The same with the tier structures each lottery is played by.
+QStringList OddsOrderOf(const LotteryCollection& lotteries,
+                        const std::function<std::vector<TierStructure>(const Lotto&)>& tiersOf);
 
 // The "Odds" order of the built-in catalogue, from its compiled-in definitions.
 QStringList BuiltInOddsOrder();

@@ -612,9 +612,22 @@ RulesReport ApplyRules(const QStringList& files)
         if (game.failed || !game.changed)
             continue;
         *l = game.lotto;
+        l->setTierStructures(game.structures);
         report.changed.append(l->Key());
     }
     return report;
+}
+
+std::vector<TierStructure> TierStructuresInForce(const Lotto& lotto)
+{
+    if (lotto.TierStructures().isEmpty())
+        return BuiltInTierStructures(lotto.Key());
+    std::vector<TierStructure> tiers;
+    for (const QString& text : lotto.TierStructures()) {
+        if (const std::optional<TierStructure> tier = ParseTierStructure(text))
+            tiers.push_back(*tier);
+    }
+    return tiers;
 }
 
 QString RulesDateText(const QDate& date)

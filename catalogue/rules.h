@@ -17,11 +17,14 @@
 // and an optional [about] section whose key asof dates the file.
 
 #include "model/lotto.h"
+#include "model/odds_engine.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace vexa {
 
@@ -76,6 +79,10 @@ QDate RulesFileDate(const QString& file);
 // have just been made by InitLotteries. A lottery with a problem in any of the files keeps
 // its built-in rules; every problem is reported.
 RulesReport ApplyRules(const QStringList& files);
+
+// What each tier of the lottery pays for under the rules in force, top prize first: the
+// structures its rules gave, or those of its built-in tiers.
+std::vector<TierStructure> TierStructuresInForce(const Lotto& lotto);
 
 // How a date of the rules is shown: "7 October 2015".
 QString RulesDateText(const QDate& date);

@@ -126,7 +126,9 @@ int main(int argc, char* argv[])
         QStringLiteral("list"),
         QStringLiteral("List the lotteries: key, title, game and overall odds of winning."));
     const QCommandLineOption oddsOption(
-        QStringLiteral("odds"), QStringLiteral("Show the prize tiers and odds of one lottery."),
+        QStringLiteral("odds"),
+        QStringLiteral("Show the prize tiers of one lottery, with their odds as printed "
+                       "and as computed."),
         QStringLiteral("KEY"));
     const QCommandLineOption rulesOption(
         QStringLiteral("rules"),

@@ -2,10 +2,14 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/rules.h"
+#include "catalogue/tier_structures.h"
+#include "model/odds_engine.h"
 
 #include <QByteArray>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <string>
 
 namespace vexa::cli {
@@ -72,6 +76,77 @@ int tierCount(const Lotto& l)
     return n;
 }
 
+// Rows of text in columns two blanks apart, each as wide as its widest cell; the first column
+// right-aligned in `firstWidth` characters. The last column is not padded.
+void putColumns(OutputStream& out, const std::vector<std::vector<std::string>>& rows,
+                std::size_t firstWidth)
+{
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows) {
+        widths.resize(std::max(widths.size(), row.size()));
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], columns(row[c]));
+    }
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c == 0) {
+                out.pad(columns(row[c]), std::max(firstWidth, widths[0]));
+                out.put(row[c]);
+            } else {
+                out.put("  ");
+                out.put(row[c]);
+                if (c + 1 < row.size())
+                    out.pad(columns(row[c]), widths[c]);
+            }
+        }
+        out.put('\n');
+    }
+}
+
+// The odds worked out from what each tier pays for, to show beside the printed ones.
+struct ComputedOdds {
+    std::vector<TierStructure> structures; // one per tier
+    std::vector<std::optional<Probability>> tiers;
+    std::optional<Probability> overall;
+    bool digits = false;
+
+    std::string structure(int n) const
+    {
+        return n <= int(structures.size()) ? utf8(TierStructureText(structures[n - 1])) : "";
+    }
+    std::string tierOdds(int n) const
+    {
+        return n <= int(tiers.size()) && tiers[n - 1] ? utf8(OddsText(*tiers[n - 1])) : "";
+    }
+    std::string overallOdds() const
+    {
+        if (overall)
+            return utf8(OddsText(*overall));
+        return digits ? "(varies)" : "";
+    }
+};
+
+ComputedOdds computeOdds(const Lotto& l)
+{
+    ComputedOdds c;
+    const GameShape shape = GameShapeOf(l);
+    c.digits = shape.digits;
+    c.structures = TierStructuresInForce(l);
+    for (const TierStructure& t : c.structures)
+        c.tiers.push_back(TierProbability(shape, t));
+    c.overall = OverallProbability(shape, c.structures);
+    return c;
+}
+
+// The exact chance in lowest terms, "3/166474"; "" when not known.
+std::string fraction(const std::optional<Probability>& p)
+{
+    if (!p)
+        return "";
+    const quint64 d = std::max<quint64>(std::gcd(p->favourable, p->outcomes), 1);
+    return std::to_string(p->favourable / d) + '/' + std::to_string(p->outcomes / d);
+}
+
 // Every field of a lottery as one JSON object, in a fixed order, indented by `indent`.
 void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
 {
@@ -129,6 +204,9 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
     date("rulesDate", l.RulesDate());
     text("rulesSource", l.RulesSource());
     date("ended", l.EndedOn());
+    const ComputedOdds computed = computeOdds(l);
+    text("computedOddsOverall", QString::fromStdString(computed.overallOdds()));
+    text("probabilityOverall", QString::fromStdString(fraction(computed.overall)));
     field("tiers");
     out.put("[\n");
     const int tiers = tierCount(l);
@@ -138,6 +216,13 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
         out.putJsonString(utf8(l.Match(n)));
         out.put(", \"odds\": ");
         out.putJsonString(utf8(l.Odds(n)));
+        out.put(", \"structure\": ");
+        out.putJsonString(computed.structure(n));
+        out.put(", \"computedOdds\": ");
+        out.putJsonString(computed.tierOdds(n));
+        out.put(", \"probability\": ");
+        out.putJsonString(
+            fraction(n <= int(computed.tiers.size()) ? computed.tiers[n - 1] : std::nullopt));
         out.put(n < tiers ? "},\n" : "}\n");
     }
     out.put(inner);
@@ -307,25 +392,27 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
     }
     out.put('\n');
 
-    const std::string anyPrize = "Any prize";
-    const int tiers = tierCount(l);
-    const std::size_t tierWidth = 4;
-    std::size_t matchWidth = columns(anyPrize);
-    for (int n = 1; n <= tiers; ++n)
-        matchWidth = std::max(matchWidth, columns(utf8(l.Match(n))));
-    auto row = [&](const std::string& tier, const std::string& match, const std::string& odds) {
-        out.pad(columns(tier), tierWidth);
-        out.put(tier);
-        out.put("  ");
-        out.put(match);
-        out.pad(columns(match), matchWidth + 2);
-        out.put(odds);
-        out.put('\n');
+    // Printed odds that no rounding of the computed ones gives are marked.
+    const ComputedOdds computed = computeOdds(l);
+    bool marked = false;
+    auto mark = [&](const QString& printed, const std::optional<Probability>& p) {
+        const bool differs = p && !OddsTextAgrees(printed, *p);
+        marked = marked || differs;
+        return differs ? std::string(" *") : std::string();
     };
-    row("Tier", "Match", "Odds");
+    using Row = std::vector<std::string>;
+    std::vector<Row> rows{{"Tier", "Match", "Structure", "Odds", "Computed"}};
+    const int tiers = tierCount(l);
     for (int n = 1; n <= tiers; ++n)
-        row(std::to_string(n), utf8(l.Match(n)), utf8(l.Odds(n)));
-    row("", anyPrize, utf8(l.OddsOverall()));
+        rows.push_back({std::to_string(n), utf8(l.Match(n)), computed.structure(n), utf8(l.Odds(n)),
+                        computed.tierOdds(n) + mark(l.Odds(n), n <= int(computed.tiers.size())
+                                                                   ? computed.tiers[n - 1]
+                                                                   : std::nullopt)});
+    rows.push_back({"", "Any prize", "", utf8(l.OddsOverall()),
+                    computed.overallOdds() + mark(l.OddsOverall(), computed.overall)});
+    putColumns(out, rows, 4);
+    if (marked)
+        out.put("\n* the printed odds differ from the computed ones by more than rounding\n");
 }
 
 } // namespace vexa::cli

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -59,6 +60,10 @@ public:
     void setRulesDate(const QDate& v) { m_rulesDate = v; }
     const QString& RulesSource() const { return m_rulesSource; }
     void setRulesSource(const QString& v) { m_rulesSource = v; }
+    // What each tier pays for, in the odds engine's short form ("5+1"), where rules other
+    // than the built-in ones say; empty for the built-in tiers.
+    const QStringList& TierStructures() const { return m_tierStructures; }
+    void setTierStructures(const QStringList& v) { m_tierStructures = v; }
     // The day of the game's last draw, for a game that has ended; a null date otherwise.
     const QDate& EndedOn() const { return m_endedOn; }
     void setEndedOn(const QDate& v) { m_endedOn = v; }
@@ -140,6 +145,7 @@ private:
     QDate m_rulesDate;
     QString m_rulesSource;
     QDate m_endedOn;
+    QStringList m_tierStructures;
 };
 
 } // namespace vexa

@@ -196,15 +196,30 @@ TEST(QuickPick, JsonHasKeyMainAndExtraForEveryTicket)
     }
 }
 
-const QStringList LotteryFields = {
-    QStringLiteral("position"),    QStringLiteral("key"),         QStringLiteral("title"),
-    QStringLiteral("name"),        QStringLiteral("country"),     QStringLiteral("picture"),
-    QStringLiteral("logo"),        QStringLiteral("mainBalls"),   QStringLiteral("mainLower"),
-    QStringLiteral("mainUpper"),   QStringLiteral("extraBalls"),  QStringLiteral("extraLower"),
-    QStringLiteral("extraUpper"),  QStringLiteral("sortBalls"),   QStringLiteral("mainDuplicate"),
-    QStringLiteral("description"), QStringLiteral("rules"),       QStringLiteral("oddsOverall"),
-    QStringLiteral("rulesDate"),   QStringLiteral("rulesSource"), QStringLiteral("ended"),
-    QStringLiteral("tiers")};
+const QStringList LotteryFields = {QStringLiteral("position"),
+                                   QStringLiteral("key"),
+                                   QStringLiteral("title"),
+                                   QStringLiteral("name"),
+                                   QStringLiteral("country"),
+                                   QStringLiteral("picture"),
+                                   QStringLiteral("logo"),
+                                   QStringLiteral("mainBalls"),
+                                   QStringLiteral("mainLower"),
+                                   QStringLiteral("mainUpper"),
+                                   QStringLiteral("extraBalls"),
+                                   QStringLiteral("extraLower"),
+                                   QStringLiteral("extraUpper"),
+                                   QStringLiteral("sortBalls"),
+                                   QStringLiteral("mainDuplicate"),
+                                   QStringLiteral("description"),
+                                   QStringLiteral("rules"),
+                                   QStringLiteral("oddsOverall"),
+                                   QStringLiteral("rulesDate"),
+                                   QStringLiteral("rulesSource"),
+                                   QStringLiteral("ended"),
+                                   QStringLiteral("computedOddsOverall"),
+                                   QStringLiteral("probabilityOverall"),
+                                   QStringLiteral("tiers")};
 
 // A date of the rules as vexa-pick writes it: "2015-10-07", or null for none.
 QJsonValue jsonDate(const QDate& date)
@@ -243,9 +258,13 @@ void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
     ASSERT_TRUE(l.Match(int(tiers.size()) + 1).isEmpty()) << "only the lottery's own tiers";
     for (int n = 1; n <= tiers.size(); ++n) {
         const QJsonObject tier = tiers[n - 1].toObject();
-        EXPECT_EQ(tier.size(), 2);
+        EXPECT_EQ(tier.size(), 5);
         EXPECT_EQ(tier[QStringLiteral("match")].toString(), l.Match(n));
         EXPECT_EQ(tier[QStringLiteral("odds")].toString(), l.Odds(n));
+        // Computed beside the printed odds, which they agree with up to rounding here.
+        EXPECT_FALSE(tier[QStringLiteral("structure")].toString().isEmpty()) << n;
+        EXPECT_TRUE(tier[QStringLiteral("computedOdds")].toString().startsWith("1 in ")) << n;
+        EXPECT_TRUE(tier[QStringLiteral("probability")].toString().contains('/')) << n;
     }
 }
 
@@ -317,11 +336,54 @@ TEST(Odds, TextShowsTextsAndEveryTier)
             const QString row = out.takeFirst();
             EXPECT_TRUE(row.contains(QStringLiteral("%1  %2 ").arg(n).arg(l->Match(n))))
                 << row.toStdString();
-            EXPECT_TRUE(row.endsWith(QStringLiteral("  ") + l->Odds(n))) << row.toStdString();
+            EXPECT_TRUE(row.contains(QStringLiteral("  ") + l->Odds(n) + QStringLiteral("  ")))
+                << row.toStdString();
         }
         ASSERT_EQ(out.size(), 1);
-        EXPECT_TRUE(out[0].endsWith(QStringLiteral("  ") + l->OddsOverall()));
+        EXPECT_TRUE(
+            out[0].contains(QStringLiteral("  ") + l->OddsOverall() + QStringLiteral("  ")));
     }
+}
+
+// The computed odds beside the printed ones: a tier printed rounded up, one printed wrong
+// (two digits swapped), and a digit game without overall odds.
+TEST(Odds, ShowsComputedOddsBesidePrintedOnes)
+{
+    const QStringList uklotto =
+        lines(pick({QStringLiteral("--odds"), QStringLiteral("uklotto")}).out);
+    const QStringList fiveNoBonus = uklotto.filter(QStringLiteral("   3  5 Main Balls "));
+    ASSERT_EQ(fiveNoBonus.size(), 1);
+    EXPECT_TRUE(fiveNoBonus[0].contains(
+        QRegularExpression(QStringLiteral("  5-B +1 in 55,492  +1 in 55,491$"))))
+        << fiveNoBonus[0].toStdString();
+    EXPECT_FALSE(uklotto.join('\n').contains('*')) << "every figure within rounding";
+
+    const QStringList thunderball =
+        lines(pick({QStringLiteral("--odds"), QStringLiteral("thunderball")}).out);
+    const QStringList swapped = thunderball.filter(QStringLiteral("1 in 26,886"));
+    ASSERT_EQ(swapped.size(), 1);
+    EXPECT_TRUE(swapped[0].endsWith(QStringLiteral("  1 in 26,866 *"))) << swapped[0].toStdString();
+    EXPECT_TRUE(thunderball.last().startsWith(QStringLiteral("* "))) << "the mark is explained";
+
+    const QJsonObject play4 =
+        parseJson(
+            pick({QStringLiteral("--odds"), QStringLiteral("play4"), QStringLiteral("--json")}).out)
+            .object();
+    EXPECT_EQ(play4[QStringLiteral("computedOddsOverall")].toString(), QStringLiteral("(varies)"));
+    EXPECT_EQ(play4[QStringLiteral("probabilityOverall")].toString(), QString());
+    const QJsonObject box6 = play4[QStringLiteral("tiers")].toArray()[2].toObject();
+    EXPECT_EQ(box6[QStringLiteral("structure")].toString(), QStringLiteral("box6"));
+    EXPECT_EQ(box6[QStringLiteral("odds")].toString(), QStringLiteral("1 in 1,666"));
+    EXPECT_EQ(box6[QStringLiteral("computedOdds")].toString(), QStringLiteral("1 in 1,667"));
+    EXPECT_EQ(box6[QStringLiteral("probability")].toString(), QStringLiteral("3/5000"));
+
+    const QJsonObject uk = parseJson(pick({QStringLiteral("--odds"), QStringLiteral("uklotto"),
+                                           QStringLiteral("--json")})
+                                         .out)
+                               .object();
+    EXPECT_EQ(uk[QStringLiteral("computedOddsOverall")].toString(), QStringLiteral("1 in 54"));
+    // 260,624 of 13,983,816 draws match 3 or more.
+    EXPECT_EQ(uk[QStringLiteral("probabilityOverall")].toString(), QStringLiteral("4654/249711"));
 }
 
 TEST(Odds, JsonIsTheLotteryObjectOfTheList)

@@ -10,6 +10,12 @@ using vexa::Probability;
 
 namespace {
 
+// Keys joined by blanks, so that a failure prints readably.
+std::string keys(const QStringList& order)
+{
+    return order.join(QLatin1Char(' ')).toStdString();
+}
+
 // The order the league table has always shown for the built-in catalogue.
 const QStringList StoredOddsOrder{
     "indiana",     "fantasy5",     "dailyplay",  "megamoney",    "hotlotto",      "thunderball",
@@ -21,9 +27,23 @@ const QStringList StoredOddsOrder{
 
 TEST(LeagueOrder, BuiltInCatalogueGivesTheStoredOrder)
 {
-    EXPECT_EQ(vexa::BuiltInOddsOrder(), StoredOddsOrder);
+    EXPECT_EQ(keys(vexa::BuiltInOddsOrder()), keys(StoredOddsOrder));
     vexa::InitLotteries();
-    EXPECT_EQ(vexa::OddsOrderOf(vexa::colLotteries), StoredOddsOrder);
+    EXPECT_EQ(keys(vexa::OddsOrderOf(vexa::colLotteries)), keys(StoredOddsOrder));
+
+    // The order comes from the figures, not from the table's sequence alone: they rise along
+    // it, from 6 to 71, and only Play4 has none.
+    std::vector<std::optional<quint64>> figures;
+    for (const QString& key : StoredOddsOrder) {
+        const vexa::Lotto* l = vexa::FindLotteryByKey(key);
+        figures.push_back(
+            vexa::LeagueOddsFigure({key, l->OddsOverall(), vexa::BuiltInOverallProbability(key)}));
+    }
+    EXPECT_EQ(figures.front(), 6u);
+    EXPECT_EQ(figures[figures.size() - 2], 71u);
+    EXPECT_EQ(figures.back(), std::nullopt);
+    for (std::size_t i = 1; i + 1 < figures.size(); ++i)
+        EXPECT_LE(figures[i - 1].value_or(0), figures[i].value_or(0)) << i;
 }
 
 TEST(LeagueOrder, RanksByTheWholeNumberOfTheExactOdds)
@@ -71,8 +91,7 @@ TEST(LeagueOrder, FollowsTheOddsInForce)
         {"uklotto", "1 in 54", std::nullopt}, {"play4", "(varies)", std::nullopt},
         {"649", "1 in 54", std::nullopt},     {"indiana", "1 in 6", std::nullopt},
     };
-    EXPECT_EQ(vexa::OrderByOdds(some),
-              (QStringList{"indiana", "649", "uklotto", "newgame", "play4", "varies2"}));
+    EXPECT_EQ(keys(vexa::OrderByOdds(some)), "indiana 649 uklotto newgame play4 varies2");
 }
 
 } // namespace

@@ -165,6 +165,26 @@ private Q_SLOTS:
         }
     }
 
+    // The odds order is worked out from the odds as they stand: Powerball played as 5 of 69
+    // and 1 of 26, 1 in 24.87 overall, moves up from place 18 to place 11.
+    void oddsOrderFollowsTheOddsInForce()
+    {
+        SettingsFixture settings(QStringLiteral("none-played.ini"));
+        settings.set(ini::SectionOdds, ini::KeyViewAll, QStringLiteral("1"));
+        settings.set(ini::SectionLeague, ini::KeySortBy, QStringLiteral("0"));
+        objPowerball->setMainUpper(69);
+        objPowerball->setExtraUpper(26);
+        objPowerball->setOddsOverall(QStringLiteral("1 in 25"));
+        const Rows rows = [&] {
+            frmLeagueTable window(settings.store());
+            return TableRows(window);
+        }();
+        InitLotteries();
+        QCOMPARE(rows[10], (QStringList{"Europe: EuroMillions", "1 in 24"}));
+        QCOMPARE(rows[11], (QStringList{"USA: Powerball", "1 in 25"}));
+        QCOMPARE(rows[12], (QStringList{"USA: Oregon Megabucks", "1 in 25"}));
+    }
+
     // Only 0 and 1 are ever written; anything else opens in the odds order, like a missing
     // or unreadable value.
     void otherSortByOpensInOddsOrder_data()

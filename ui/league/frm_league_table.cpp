@@ -1,6 +1,8 @@
 #include "ui/league/frm_league_table.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/league_order.h"
+#include "catalogue/rules.h"
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
@@ -30,18 +32,6 @@ enum SortBy { ByOdds = 0, ByLottery = 1 };
 const QString SyndicateOdds = QStringLiteral("1 in 4");
 
 } // namespace
-
-const frmLeagueTable::Order& frmLeagueTable::OddsOrder()
-{
-    static const Order order{
-        "indiana",     "fantasy5",     "dailyplay",  "megamoney",    "hotlotto",      "thunderball",
-        "missouri",    "megabucks",    "superlotto", "euromillions", "oregon",        "louisiana",
-        "pick",        "bc49",         "illinois",   "colorado",     "massachusetts", "powerball",
-        "connecticut", "megamillions", "newyork",    "michigan",     "649",           "newjersey",
-        "quebec",      "washington",   "wisconsin",  "uklotto",      "floridalotto",  "texaslotto",
-        "play4"};
-    return order;
-}
 
 const frmLeagueTable::Order& frmLeagueTable::LotteryOrder()
 {
@@ -172,20 +162,23 @@ void frmLeagueTable::Form_Load()
 
 void frmLeagueTable::FillTableByOdds()
 {
-    FillTable(OddsOrder());
+    FillTable(OddsOrderOf(colLotteries, TierStructuresInForce));
 }
 
 void frmLeagueTable::FillTableByLottery()
 {
-    FillTable(LotteryOrder());
+    QStringList order;
+    for (const char* key : LotteryOrder())
+        order.append(QLatin1String(key));
+    FillTable(order);
 }
 
-void frmLeagueTable::FillTable(const Order& order)
+void frmLeagueTable::FillTable(const QStringList& order)
 {
     grdTable->setRowCount(0);
     AppendRow(SyndicateEntry, SyndicateOdds);
-    for (const char* key : order) {
-        if (const Lotto* lottery = FindLotteryByKey(QLatin1String(key)))
+    for (const QString& key : order) {
+        if (const Lotto* lottery = FindLotteryByKey(key))
             AddTableRow(*lottery);
     }
 }

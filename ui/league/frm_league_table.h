@@ -17,7 +17,8 @@ class Lotto;
 class TwipsLayout;
 
 // "League Table": the lotteries ranked by their overall odds of winning a prize, or by
-// title. The syndicate's row always comes first. Both orders are fixed lists, not sorts.
+// title. The syndicate's row always comes first. The odds order is worked out from the
+// lotteries' overall odds each time the table is filled; the title order is a fixed list.
 // Which order, and whether every lottery or only the played ones are listed, is read from
 // the settings when the window opens and saved on OK.
 class frmLeagueTable : public QDialog
@@ -25,8 +26,7 @@ class frmLeagueTable : public QDialog
     Q_OBJECT
 public:
     using Order = std::array<const char*, 31>;
-    // Lottery keys from the best overall odds to the worst, and by title.
-    static const Order& OddsOrder();
+    // Lottery keys by title.
     static const Order& LotteryOrder();
 
     explicit frmLeagueTable(const SettingsStore& store = SettingsStore::forApplication(),
@@ -50,7 +50,7 @@ private:
     void createButtons(TwipsLayout& layout);
     void createChoices(TwipsLayout& layout);
     void Form_Load();
-    void FillTable(const Order& order);
+    void FillTable(const QStringList& order);
     void AppendRow(const QString& title, const QString& odds);
 
     void chkViewAll_Click(bool ticked);
