@@ -2,6 +2,7 @@
 // input and what it leaves alone, which file wins, where the files are looked for, and the
 // shipped file of updated rules against the operators' published odds.
 #include "catalogue/catalogue.h"
+#include "catalogue/league_order.h"
 #include "catalogue/lottery_table.h"
 #include "catalogue/rules.h"
 #include "ini_test_support.h"
@@ -321,6 +322,21 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
         EXPECT_TRUE(l.RulesDate().isValid() || l.EndedOn().isValid()) << key.toStdString();
         EXPECT_FALSE(l.RulesSource().isEmpty()) << key.toStdString();
     }
+}
+
+// The league table ranks by the odds in force: UK Lotto's sixth prize makes it one of the
+// easiest games to win something in.
+TEST(ShippedRules, LeagueOrderFollowsTheOddsInForce)
+{
+    InitLotteries();
+    const QStringList before = OddsOrderOf(colLotteries, TierStructuresInForce);
+    ASSERT_EQ(before, BuiltInOddsOrder());
+    ApplyRules({ShippedUpdatedRules});
+    const QStringList after = OddsOrderOf(colLotteries, TierStructuresInForce);
+    EXPECT_GT(after.indexOf(QStringLiteral("uklotto")), after.indexOf(QStringLiteral("fantasy5")));
+    EXPECT_LT(after.indexOf(QStringLiteral("uklotto")), after.indexOf(QStringLiteral("megamoney")));
+    EXPECT_LT(after.indexOf(QStringLiteral("uklotto")), before.indexOf(QStringLiteral("uklotto")));
+    EXPECT_EQ(TierStructuresInForce(*FindLotteryByKey(QStringLiteral("uklotto"))).size(), 6u);
 }
 
 } // namespace
