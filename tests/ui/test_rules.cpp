@@ -6,6 +6,7 @@
 
 #include "ui/odds/frm_odds.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -80,6 +81,35 @@ private Q_SLOTS:
                      QStringLiteral("1 in 25"));
         }
         strSelectedLottery = SyndicateEntry;
+        main.close();
+    }
+
+    // Ticking the updated rules in the options applies them as the dialog closes, and the
+    // numbers drawn under the old rules are cleared.
+    void choosingUpdatedRulesAppliesThemAtOnce()
+    {
+        MainWindowUnderTest main;
+        QVERIFY(QDir(main.folder()).mkpath(QStringLiteral("rules")));
+        QVERIFY(QFile::copy(QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() +
+                                QStringLiteral("/rules/updated.ini"),
+                            QDir(main.folder()).filePath(QStringLiteral("rules/updated.ini"))));
+        QVERIFY(main.open(MainFixture("slots_1_to_4.ini")));
+        QCOMPARE(objPowerball->MainUpper(), qint16(55));
+        main.window()->ThinkLucky();
+
+        QTimer::singleShot(0, main.window(), [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QCheckBox*>(QStringLiteral("chkUpdatedRules"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+        main.window()->openOptions();
+        QCOMPARE(ReadINI(QStringLiteral("rules"), QStringLiteral("updated"), main.settingsPath()),
+                 QStringLiteral("1"));
+        QCOMPARE(objPowerball->MainUpper(), qint16(69));
+        QCOMPARE(objUKLotto->MainUpper(), qint16(59));
+        for (const BallLabel* label : main.balls(*objPowerball))
+            QVERIFY(label->isHidden());
         main.close();
     }
 
