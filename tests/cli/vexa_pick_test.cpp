@@ -407,7 +407,8 @@ TEST(Options, VersionAndHelp)
     const Result help = pick({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QByteArray());
-    for (const char* option : {"--tickets", "--json", "--list", "--odds", "--version", "KEY"})
+    for (const char* option :
+         {"--tickets", "--json", "--list", "--odds", "--rules", "--version", "KEY"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 }
 
