@@ -437,9 +437,12 @@ private:
                 if (!isTier(s.field) || s.tier <= count || reported.contains(s.tier))
                     continue;
                 reported.append(s.tier);
-                problem(&s, QStringLiteral("tier %1 comes after a missing tier %2")
-                                .arg(s.tier)
-                                .arg(count + 1));
+                problem(&s,
+                        s.tier == count + 1
+                            ? QStringLiteral("tier %1 needs match%1 and structure%1").arg(s.tier)
+                            : QStringLiteral("tier %1 comes after a missing tier %2")
+                                  .arg(s.tier)
+                                  .arg(count + 1));
             }
             QStringList structures;
             for (int n = 1; n <= count; ++n) {

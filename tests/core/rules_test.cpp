@@ -145,6 +145,8 @@ const BadInput BadInputs[] = {
      "[powerball] key match3", "after a missing tier 2"},
     {"tier without structure", "[powerball]\nmatch1=Jackpot\n", 2, "[powerball] key match1",
      "no structure1"},
+    {"odds of a tier not given", "[powerball]\nodds1=1 in 2\n", 2, "[powerball] key odds1",
+     "needs match1 and structure1"},
     {"structure the game cannot have", "[powerball]\nmatch1=Six\nstructure1=6+1\n", 3,
      "[powerball] key structure1", "tier 1 \"6+1\""},
     {"odds contradicting the game",
