@@ -527,7 +527,9 @@ QString folderOf(const QString& file)
 
 QString RulesProblem::text() const
 {
-    QStringList where{file};
+    QStringList where;
+    if (!file.isEmpty())
+        where.append(file);
     if (line > 0)
         where.append(QStringLiteral("line %1").arg(line));
     QStringList what;

@@ -48,7 +48,8 @@ struct RulesProblem {
     QString key;     // empty for a problem with a whole line or section
     QString reason;
 
-    // "rules.ini, line 4, [powerball] key mainupper: ..." as the problem is shown to the user.
+    // "rules.ini, line 4, [powerball] key mainupper: ..." as the problem is shown to the user;
+    // without the file's name when file is empty.
     QString text() const;
 };
 

@@ -124,9 +124,10 @@ private Q_SLOTS:
         QTRY_COMPARE(messages.texts.size(), 1);
         const QString text = messages.texts.first();
         const QString file = QDir::toNativeSeparators(QDir(main.folder()).filePath("rules.ini"));
-        QVERIFY2(text.contains(file + QStringLiteral(", line 2, [powerball] key mainupper: ")),
+        QVERIFY2(text.contains(QStringLiteral("In %1:\n").arg(file)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n\u2022 line 2, [powerball] key mainupper: ")),
                  qPrintable(text));
-        QVERIFY2(text.contains(file + QStringLiteral(", line 6, [megamillions] key colour: ")),
+        QVERIFY2(text.contains(QStringLiteral("\n\u2022 line 6, [megamillions] key colour: ")),
                  qPrintable(text));
         QCOMPARE(objPowerball->MainUpper(), qint16(55));
         QCOMPARE(objMegaMillions->MainUpper(), qint16(56));

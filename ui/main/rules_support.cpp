@@ -18,10 +18,19 @@ void ReportRulesProblems(QWidget* window, const RulesReport& report)
 {
     if (report.problems.isEmpty())
         return;
-    const QString text =
-        QStringLiteral("Some game rules could not be used. Each lottery named below keeps its "
-                       "built-in rules.\n\n%1")
-            .arg(report.problemText());
+    // Problems grouped under the file they are in, one line each.
+    QString text = QStringLiteral("Some game rules could not be used. Each lottery named below "
+                                  "keeps its built-in rules.");
+    QString file;
+    for (const RulesProblem& p : report.problems) {
+        if (p.file != file) {
+            file = p.file;
+            text += QStringLiteral("\n\nIn %1:").arg(file);
+        }
+        RulesProblem inFile = p;
+        inFile.file.clear();
+        text += QStringLiteral("\n\u2022 ") + inFile.text();
+    }
     // Queued, so that the message comes up over the main window rather than before it.
     QTimer::singleShot(0, window, [target = QPointer<QWidget>(window), text] {
         if (target)
