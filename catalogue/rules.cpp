@@ -163,8 +163,7 @@ ParsedFile parseFile(const QString& path)
                 inAbout = true;
             } else if (!FindLotteryByKey(name)) {
                 problem(line.number, {},
-                        QStringLiteral("[%1] is not a lottery key (see vexa-pick --list)")
-                            .arg(line.section));
+                        QStringLiteral("not a lottery key (see vexa-pick --list)"));
             } else {
                 parsed.sections.append({name, line.number, {}});
                 current = &parsed.sections.last();
