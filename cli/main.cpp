@@ -1,12 +1,17 @@
 // vexa-pick: quick-pick numbers, the lottery list and the odds tables from the command line.
 #include "catalogue/catalogue.h"
+#include "catalogue/rules.h"
 #include "cli/output_stream.h"
 #include "cli/reports.h"
+#include "settings/settings_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -51,6 +56,34 @@ std::optional<long long> parseTickets(const QString& text)
     if (!ok || n < 1 || n > MaxTickets)
         return std::nullopt;
     return n;
+}
+
+// The rules files in force for the desktop program's settings, with `rulesFile` in place of
+// the user's rules.ini when given.
+QStringList rulesFiles(const QString& rulesFile)
+{
+    // The settings belong to the desktop program: its per-user folder goes by its name.
+    const QString ownName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Vexa"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Vexa Software"));
+    const vexa::SettingsStore store = vexa::SettingsStore::forApplication();
+    QCoreApplication::setApplicationName(ownName);
+    QStringList files = vexa::RulesFilesInForce(store);
+    if (!rulesFile.isNull()) {
+        files.removeAll(vexa::UserRulesFile(store));
+        files.append(rulesFile);
+    }
+    return files;
+}
+
+void putProblems(const vexa::RulesReport& report)
+{
+    for (const vexa::RulesProblem& problem : report.problems)
+        std::fputs(QStringLiteral("%1: %2\n")
+                       .arg(QCoreApplication::applicationName(), problem.text())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
 }
 
 int finish(OutputStream& out)
@@ -98,7 +131,12 @@ int main(int argc, char* argv[])
         QStringLiteral("Show the prize tiers of one lottery, with their odds as printed "
                        "and as computed."),
         QStringLiteral("KEY"));
-    parser.addOptions({ticketsOption, jsonOption, listOption, oddsOption});
+    const QCommandLineOption rulesOption(
+        QStringLiteral("rules"),
+        QStringLiteral("Use the game rules in FILE in place of the user's rules.ini. Any "
+                       "problem in FILE is listed and stops vexa-pick (exit status 2)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({ticketsOption, jsonOption, listOption, oddsOption, rulesOption});
     parser.addPositionalArgument(QStringLiteral("KEY"),
                                  QStringLiteral("Lotteries to draw (see --list); all when none."),
                                  QStringLiteral("[KEY...]"));
@@ -147,6 +185,20 @@ int main(int argc, char* argv[])
                 .arg(ticketsText));
 
     vexa::InitLotteries();
+    const bool ownRules = parser.isSet(rulesOption);
+    const QString rulesFile = ownRules ? parser.value(rulesOption) : QString();
+    if (ownRules && !QFileInfo(rulesFile).isFile())
+        return usageError(QStringLiteral("rules file \"%1\" cannot be read: %2")
+                              .arg(rulesFile, QFileInfo::exists(rulesFile)
+                                                  ? QStringLiteral("it is not a file")
+                                                  : QStringLiteral("there is no such file")));
+    const vexa::RulesReport rules = vexa::ApplyRules(rulesFiles(rulesFile));
+    putProblems(rules);
+    // A file the user names must be right; problems in the files in force only warn.
+    const QString shownFile = QDir::toNativeSeparators(rulesFile);
+    if (ownRules && std::any_of(rules.problems.begin(), rules.problems.end(),
+                                [&](const vexa::RulesProblem& p) { return p.file == shownFile; }))
+        return UsageError;
 
     if (odds) {
         const QString key = parser.value(oddsOption);

@@ -1,6 +1,7 @@
 #include "cli/reports.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rules.h"
 #include "catalogue/tier_structures.h"
 #include "model/odds_engine.h"
 
@@ -130,7 +131,7 @@ ComputedOdds computeOdds(const Lotto& l)
     ComputedOdds c;
     const GameShape shape = GameShapeOf(l);
     c.digits = shape.digits;
-    c.structures = BuiltInTierStructures(l.Key());
+    c.structures = TierStructuresInForce(l);
     for (const TierStructure& t : c.structures)
         c.tiers.push_back(TierProbability(shape, t));
     c.overall = OverallProbability(shape, c.structures);
@@ -165,6 +166,15 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
         out.putNumber(value);
         out.put(",\n");
     };
+    // A date as "2015-10-07", or null for none.
+    auto date = [&](std::string_view name, const QDate& value) {
+        field(name);
+        if (value.isValid())
+            out.putJsonString(utf8(value.toString(Qt::ISODate)));
+        else
+            out.put("null");
+        out.put(",\n");
+    };
     auto flag = [&](std::string_view name, bool value) {
         field(name);
         out.put(value ? "true" : "false");
@@ -190,6 +200,10 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
     text("description", l.Description());
     text("rules", l.Rules());
     text("oddsOverall", l.OddsOverall());
+    // Where the rules come from when they are not the built-in ones.
+    date("rulesDate", l.RulesDate());
+    text("rulesSource", l.RulesSource());
+    date("ended", l.EndedOn());
     const ComputedOdds computed = computeOdds(l);
     text("computedOddsOverall", QString::fromStdString(computed.overallOdds()));
     text("probabilityOverall", QString::fromStdString(fraction(computed.overall)));
@@ -323,11 +337,15 @@ void writeList(OutputStream& out, const std::vector<Lotto*>& lotteries, bool jso
     }
 
     struct Row {
-        std::string key, title, game, odds;
+        std::string key, title, game, odds, note;
     };
-    std::vector<Row> rows{{"KEY", "TITLE", "GAME", "ODDS OF ANY PRIZE"}};
-    for (const Lotto* l : lotteries)
-        rows.push_back({utf8(l->Key()), utf8(l->Title()), gameShape(*l), utf8(l->OddsOverall())});
+    std::vector<Row> rows{{"KEY", "TITLE", "GAME", "ODDS OF ANY PRIZE", {}}};
+    std::size_t oddsWidth = 0;
+    for (const Lotto* l : lotteries) {
+        rows.push_back({utf8(l->Key()), utf8(l->Title()), gameShape(*l), utf8(l->OddsOverall()),
+                        utf8(RulesNote(*l))});
+        oddsWidth = std::max(oddsWidth, columns(rows.back().odds));
+    }
     std::size_t keyWidth = 0, titleWidth = 0, gameWidth = 0;
     for (const Row& r : rows) {
         keyWidth = std::max(keyWidth, columns(r.key));
@@ -342,6 +360,11 @@ void writeList(OutputStream& out, const std::vector<Lotto*>& lotteries, bool jso
         out.put(r.game);
         out.pad(columns(r.game), gameWidth + 2);
         out.put(r.odds);
+        // Only lotteries whose rules are not the built-in ones have a note.
+        if (!r.note.empty()) {
+            out.pad(columns(r.odds), oddsWidth + 2);
+            out.put(r.note);
+        }
         out.put('\n');
     }
 }
@@ -361,7 +384,13 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
         out.put('\n');
     }
     out.put(utf8(l.Rules()));
-    out.put("\n\n");
+    out.put('\n');
+    if (QString note = RulesNote(l); !note.isEmpty()) {
+        note[0] = note[0].toUpper();
+        out.put(utf8(note));
+        out.put(".\n");
+    }
+    out.put('\n');
 
     // Printed odds that no rounding of the computed ones gives are marked.
     const ComputedOdds computed = computeOdds(l);

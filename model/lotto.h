@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -50,6 +52,21 @@ public:
     void setCountry(const QString& v) { m_country = v; }
     const QString& Title() const { return m_title; }
     void setTitle(const QString& v) { m_title = v; }
+
+    // Where the game's rules come from when they are not the built-in ones: the date they
+    // took effect and the address of the page they were taken from. A null date for the
+    // built-in rules.
+    const QDate& RulesDate() const { return m_rulesDate; }
+    void setRulesDate(const QDate& v) { m_rulesDate = v; }
+    const QString& RulesSource() const { return m_rulesSource; }
+    void setRulesSource(const QString& v) { m_rulesSource = v; }
+    // What each tier pays for, in the odds engine's short form ("5+1"), where rules other
+    // than the built-in ones say; empty for the built-in tiers.
+    const QStringList& TierStructures() const { return m_tierStructures; }
+    void setTierStructures(const QStringList& v) { m_tierStructures = v; }
+    // The day of the game's last draw, for a game that has ended; a null date otherwise.
+    const QDate& EndedOn() const { return m_endedOn; }
+    void setEndedOn(const QDate& v) { m_endedOn = v; }
 
     bool MainDuplicate() const { return m_mainDuplicate; }
     void setMainDuplicate(bool v) { m_mainDuplicate = v; }
@@ -125,6 +142,10 @@ private:
     std::array<QString, TierCount> m_odds;
     QString m_oddsOverall;
     QString m_key;
+    QDate m_rulesDate;
+    QString m_rulesSource;
+    QDate m_endedOn;
+    QStringList m_tierStructures;
 };
 
 } // namespace vexa

@@ -305,14 +305,20 @@ Location locate(QByteArrayView data, const Name& section, const Name& key)
     return at;
 }
 
-// The stored text of a value: trimmed, one pair of matching outer quotes removed, cut to
-// its first 254 characters.
-QString valueText(QByteArrayView raw)
+// A value trimmed, with one pair of matching outer quotes removed.
+QByteArrayView unquoted(QByteArrayView raw)
 {
     QByteArrayView value = trimBlanks(raw);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
+    return value;
+}
+
+// The stored text of a value: unquoted and cut to its first 254 characters.
+QString valueText(QByteArrayView raw)
+{
+    const QByteArrayView value = unquoted(raw);
     // No character takes more than four bytes, so this prefix holds the first 254 of them.
     const QString text = decode(value.first(std::min(value.size(), MaxValueChars * 4)));
     qsizetype end = 0;
@@ -430,6 +436,54 @@ QString ReadINI(const QString& section, const QString& key, const QString& file)
     if (!at.keyFound)
         return {};
     return valueText(data.sliced(at.valueBegin, at.valueEnd - at.valueBegin));
+}
+
+IniListing ListINI(const QString& file)
+{
+    IniListing listing;
+    const Loaded loaded = loadFile(file);
+    if (loaded.status == LoadStatus::Missing)
+        return listing;
+    listing.exists = true;
+    if (loaded.status == LoadStatus::Failed) {
+        listing.errorString = loaded.error;
+        return listing;
+    }
+    const QByteArrayView data(loaded.bytes);
+    LineScanner lines(data, bodyStart(data));
+    Line line;
+    int number = 0;
+    QString section;
+    while (lines.next(line)) {
+        ++number;
+        const ParsedLine parsed = classify(data, line);
+        IniLine entry;
+        entry.number = number;
+        switch (parsed.kind) {
+        case LineKind::Blank:
+        case LineKind::Comment:
+            continue;
+        case LineKind::Section:
+            section = decode(parsed.name);
+            entry.kind = IniLine::Kind::Section;
+            break;
+        case LineKind::Key: {
+            const QByteArrayView raw =
+                data.sliced(parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
+            entry.kind = IniLine::Kind::Key;
+            entry.key = decode(parsed.name);
+            entry.value = valueText(raw);
+            entry.valueCut = entry.value.size() < decode(unquoted(raw)).size();
+            break;
+        }
+        case LineKind::Other:
+            entry.kind = IniLine::Kind::Other;
+            break;
+        }
+        entry.section = section;
+        listing.lines.append(entry);
+    }
+    return listing;
 }
 
 bool detail::isWritableFile(const QFileInfo& file)

@@ -36,6 +36,30 @@ struct IniEntry {
 // them are saved or, on failure, none is and the file stays as it was.
 IniWriteResult WriteINI(const QList<IniEntry>& entries, const QString& file);
 
+// Every line of an INI file as the reader sees it, with its line number, for checking a
+// file by hand-written rules: which sections and keys it holds and where.
+struct IniLine {
+    enum class Kind { Section, Key, Other };
+    Kind kind = Kind::Other;
+    int number = 0;  // 1 for the first line
+    QString section; // the section the line opens or stands in; "" before the first one
+    QString key;     // a key line's name, trimmed
+    QString value;   // a key line's value, as ReadINI would return it
+    // The value was longer than ReadINI returns, so it reads cut short.
+    bool valueCut = false;
+};
+
+struct IniListing {
+    // A missing file lists no lines and is no error; one that cannot be read is.
+    bool exists = false;
+    QString errorString;
+    // Section lines, key lines and lines that are neither; blank lines and comments are left
+    // out. Every copy of a section and a key is listed, though ReadINI sees only the first.
+    QList<IniLine> lines;
+};
+
+IniListing ListINI(const QString& file);
+
 // The three ways a stored text is read as a value.
 // Truth value: a number is true when not zero; the words True and False (any case) count.
 // Empty or anything else: no value.

@@ -35,6 +35,8 @@ public:
     SettingsStore(const QString& shippedFile, const QString& userFile,
                   Layout layout = Layout::Portable);
 
+    // The settings file supplied with the program.
+    QString shippedPath() const { return m_shipped; }
     // The file the next read goes to.
     QString readPath() const;
     // The file the next write goes to.

@@ -4,12 +4,14 @@
 #include "cli/output_stream.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -212,9 +214,18 @@ const QStringList LotteryFields = {QStringLiteral("position"),
                                    QStringLiteral("description"),
                                    QStringLiteral("rules"),
                                    QStringLiteral("oddsOverall"),
+                                   QStringLiteral("rulesDate"),
+                                   QStringLiteral("rulesSource"),
+                                   QStringLiteral("ended"),
                                    QStringLiteral("computedOddsOverall"),
                                    QStringLiteral("probabilityOverall"),
                                    QStringLiteral("tiers")};
+
+// A date of the rules as vexa-pick writes it: "2015-10-07", or null for none.
+QJsonValue jsonDate(const QDate& date)
+{
+    return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue(QJsonValue::Null);
+}
 
 // The object vexa-pick writes for a lottery holds exactly what the catalogue holds.
 void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
@@ -239,6 +250,9 @@ void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
     EXPECT_EQ(o[QStringLiteral("description")].toString(QStringLiteral("?")), l.Description());
     EXPECT_EQ(o[QStringLiteral("rules")].toString(), l.Rules());
     EXPECT_EQ(o[QStringLiteral("oddsOverall")].toString(), l.OddsOverall());
+    EXPECT_EQ(o[QStringLiteral("rulesDate")], jsonDate(l.RulesDate()));
+    EXPECT_EQ(o[QStringLiteral("rulesSource")].toString(QStringLiteral("?")), l.RulesSource());
+    EXPECT_EQ(o[QStringLiteral("ended")], jsonDate(l.EndedOn()));
     const QJsonArray tiers = o[QStringLiteral("tiers")].toArray();
     ASSERT_FALSE(tiers.isEmpty());
     ASSERT_TRUE(l.Match(int(tiers.size()) + 1).isEmpty()) << "only the lottery's own tiers";
@@ -393,7 +407,8 @@ TEST(Options, VersionAndHelp)
     const Result help = pick({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QByteArray());
-    for (const char* option : {"--tickets", "--json", "--list", "--odds", "--version", "KEY"})
+    for (const char* option :
+         {"--tickets", "--json", "--list", "--odds", "--rules", "--version", "KEY"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 }
 
@@ -435,6 +450,87 @@ TEST(Options, HelpAndManualPageNameTheSameOptions)
         QStringLiteral("^\\.TP\\n\\.B[IR]? (-[\\w-]+(?: \", \" -[\\w-]+)*)"),
         QRegularExpression::MultilineOption);
     EXPECT_EQ(optionsIn(source.mid(start, end - start), tag), inHelp);
+}
+
+// A rules file of the user's, in a folder of its own.
+class RulesFile
+{
+public:
+    explicit RulesFile(const QByteArray& bytes)
+    {
+        QFile file(path());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QString path() const { return m_dir.filePath(QStringLiteral("my rules.ini")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST(Rules, FileIsUsedByTheListTheOddsAndTheDraw)
+{
+    const RulesFile rules("[powerball]\nmainupper=69\nextraupper=26\nsince=2015-10-07\n"
+                          "source=https://www.powerball.example/prizes\n"
+                          "[hotlotto]\nended=2017-10-28\n");
+    const QString file = rules.path();
+
+    const Result list = pick({QStringLiteral("--rules"), file, QStringLiteral("--list")});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.err, QByteArray());
+    const QStringList rows = lines(list.out);
+    ASSERT_EQ(rows.size(), 32);
+    EXPECT_TRUE(rows[29].contains(
+        QRegularExpression(QStringLiteral("5 from 1-69 \\+ 1 from 1-26 +1 in 25 +rules of 7 "
+                                          "October 2015 \\(www.powerball.example\\)$"))))
+        << rows[29].toStdString();
+    EXPECT_TRUE(rows[28].endsWith(QStringLiteral("ended on 28 October 2017")));
+    EXPECT_FALSE(rows[1].contains(QStringLiteral("rules of"))) << "built-in rules say nothing";
+
+    const Result odds = pick(
+        {QStringLiteral("--rules"), file, QStringLiteral("--odds"), QStringLiteral("powerball")});
+    EXPECT_TRUE(odds.out.contains("Rules of 7 October 2015 (www.powerball.example).\n"));
+    EXPECT_TRUE(odds.out.contains("1 in 292,201,338"));
+
+    const Result json = pick({QStringLiteral("--rules"), file, QStringLiteral("--odds"),
+                              QStringLiteral("powerball"), QStringLiteral("--json")});
+    const QJsonObject object = parseJson(json.out).object();
+    EXPECT_EQ(object[QStringLiteral("rulesDate")].toString(), QStringLiteral("2015-10-07"));
+    EXPECT_EQ(object[QStringLiteral("rulesSource")].toString(),
+              QStringLiteral("https://www.powerball.example/prizes"));
+    EXPECT_TRUE(object[QStringLiteral("ended")].isNull());
+
+    // The draw follows the rules: among 10,000 main balls some lie above the old 55, and no
+    // Power Ball above the new 26.
+    const Result draw =
+        pick({QStringLiteral("--rules"), file, QStringLiteral("--json"), QStringLiteral("-n"),
+              QStringLiteral("2000"), QStringLiteral("powerball")});
+    int highestMain = 0, highestExtra = 0;
+    for (const QJsonValue ticket : parseJson(draw.out).array()) {
+        for (const QJsonValue v : ticket[QStringLiteral("main")].toArray())
+            highestMain = std::max(highestMain, v.toInt());
+        for (const QJsonValue v : ticket[QStringLiteral("extra")].toArray())
+            highestExtra = std::max(highestExtra, v.toInt());
+    }
+    EXPECT_GT(highestMain, 55);
+    EXPECT_LE(highestMain, 69);
+    EXPECT_LE(highestExtra, 26);
+}
+
+TEST(Rules, EveryProblemOfTheFileGoesToStandardErrorWithStatus2)
+{
+    const RulesFile rules("[powerball]\nmainupper=lots\n[nosuch]\n[megamillions]\nodds1=1 in 2\n");
+    const Result run = pick({QStringLiteral("--rules"), rules.path(), QStringLiteral("--list")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, QByteArray());
+    const QStringList problems = lines(run.err);
+    ASSERT_EQ(problems.size(), 3) << run.err.toStdString();
+    const QString where = QStringLiteral("vexa-pick: ") + QDir::toNativeSeparators(rules.path());
+    EXPECT_TRUE(
+        problems[0].startsWith(where + QStringLiteral(", line 2, [powerball] key mainupper: ")));
+    EXPECT_TRUE(problems[1].startsWith(where + QStringLiteral(", line 3, [nosuch]: ")));
+    EXPECT_TRUE(
+        problems[2].startsWith(where + QStringLiteral(", line 5, [megamillions] key odds1: ")));
 }
 
 struct BadUse {
@@ -489,6 +585,9 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("play4")},
                "10000002"},
         BadUse{"UnknownOption", {QStringLiteral("--frobnicate")}, "frobnicate"},
+        BadUse{"RulesFileMissing",
+               {QStringLiteral("--rules"), QStringLiteral("/nonexistent/rules.ini")},
+               "\"/nonexistent/rules.ini\" cannot be read: there is no such file"},
         BadUse{"ListAndOdds",
                {QStringLiteral("--list"), QStringLiteral("--odds"), QStringLiteral("powerball")},
                "--list"},

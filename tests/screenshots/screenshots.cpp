@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -147,6 +148,9 @@ int main(int argc, char* argv[])
     {
         vexa::frmOptions options;
         ok &= Save(&options, dir, QStringLiteral("options"));
+        if (auto* tabs = options.findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+            tabs->setCurrentIndex(1);
+        ok &= Save(&options, dir, QStringLiteral("options-rules"));
     }
     return ok ? 0 : 1;
 }

@@ -78,14 +78,14 @@ def build_package(build_dir, work):
 def check_layout(root, version):
     usr = os.path.join(root, "usr")
     expected = [
-        "bin/vexa", "bin/vexa-pick", "share/vexa/VXA.ini",
+        "bin/vexa", "bin/vexa-pick", "share/vexa/VXA.ini", "share/vexa/rules/updated.ini",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
         "share/doc/vexa/copyright", "share/doc/vexa/changelog.gz",
         "share/man/man1/vexa.1.gz", "share/man/man1/vexa-pick.1.gz",
     ] + [f"share/vexa/help/{page}" for page in
-         ("welcome.html", "odds.html", "options.html", "league.html")]
+         ("welcome.html", "odds.html", "options.html", "league.html", "rules.html")]
     for path in expected:
         if not os.path.isfile(os.path.join(usr, path)):
             fail(f"the package lacks /usr/{path}")

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +45,15 @@ public:
     QString path() const { return m_path; }
     // Where the per-user copy goes when the file itself cannot be written.
     QString userPath() const { return m_dir.filePath(QStringLiteral("user/VXA.ini")); }
+
+    // Puts the shipped updated game rules where the program looks for them, beside the file.
+    void installUpdatedRules()
+    {
+        const QString shipped = QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() +
+                                QStringLiteral("/rules/updated.ini");
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("rules")));
+        QVERIFY(QFile::copy(shipped, m_dir.filePath(QStringLiteral("rules/updated.ini"))));
+    }
 
     // Makes the file read-only and puts a file where the per-user folder would go, so that
     // no write can succeed. The file still reads as before.

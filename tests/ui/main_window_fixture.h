@@ -56,6 +56,8 @@ public:
 
     frmVavozOzivi* window() const { return m_window.get(); }
     QString settingsPath() const { return m_settingsPath; }
+    // The folder the settings file is copied to: the program's folder, as it were.
+    QString folder() const { return m_dir.path(); }
 
     template <typename T = QWidget> T* control(const QString& name) const
     {

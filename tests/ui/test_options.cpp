@@ -4,6 +4,7 @@
 
 #include "ui/options/frm_options.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -380,6 +381,7 @@ private Q_SLOTS:
             Button(dialog, "cmdRemove")->click();
             NotPlayed(dialog)->setCurrentRow(3);
             Button(dialog, "cmdAdd")->click();
+            dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdatedRules"))->setChecked(true);
             if (how == QLatin1String("close box"))
                 dialog.close();
             else if (how == QLatin1String("Escape"))
@@ -392,6 +394,68 @@ private Q_SLOTS:
         QCOMPARE(settings.bytes(), original);
         frmOptions again(settings.store());
         QCOMPARE(Entries(Played(again)), saved);
+    }
+
+    // The Rules tab's one choice is saved by OK together with the View tab's lists: both or,
+    // when the file cannot be written, neither.
+    void rulesTabSavesWithTheViewTab_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("shownTicked");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("off by default, ticked") << QString() << false << "1";
+        QTest::newRow("on, unticked") << "1" << true << "0";
+        QTest::newRow("not a truth value reads as off") << "maybe" << false << "1";
+    }
+    void rulesTabSavesWithTheViewTab()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shownTicked);
+        QFETCH(QString, saved);
+
+        SettingsFixture settings(QStringLiteral("five-played.ini"));
+        settings.installUpdatedRules();
+        settings.set(QStringLiteral("rules"), QStringLiteral("updated"), stored);
+        frmOptions dialog(settings.store());
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdatedRules"));
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->text(), QStringLiteral("Use &updated game rules where available (as of 13 "
+                                             "December 2026)"));
+        QCOMPARE(box->isChecked(), shownTicked);
+        QVERIFY(
+            dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(box));
+
+        box->setChecked(!shownTicked);
+        Played(dialog)->setCurrentRow(0);
+        Button(dialog, "cmdRemove")->click();
+        Button(dialog, "cmdOK")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(settings.value(QStringLiteral("rules"), QStringLiteral("updated")), saved);
+        QCOMPARE(settings.value(ini::SectionVisible, QStringLiteral("uklotto")),
+                 QStringLiteral("0"));
+    }
+
+    void rulesChoiceIsLostWithTheListsWhenTheSaveFails()
+    {
+        SettingsFixture settings(QStringLiteral("five-played.ini"));
+        settings.installUpdatedRules();
+        settings.makeUnwritable();
+        MessageRecorder messages;
+        frmOptions dialog(settings.store());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdatedRules"))->setChecked(true);
+        PressOkAndExpectOneReport(dialog, settings, messages, false);
+        dialog.reject();
+    }
+
+    void withoutUpdatedRulesTheChoiceIsOff()
+    {
+        SettingsFixture settings(QStringLiteral("five-played.ini"));
+        frmOptions dialog(settings.store());
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdatedRules"));
+        QVERIFY(!box->isEnabled());
+        QVERIFY(box->text().endsWith(QStringLiteral("(none are installed)")));
     }
 
     // Enter anywhere but on another button is OK.
@@ -417,8 +481,9 @@ private Q_SLOTS:
         frmOptions dialog(settings.store());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
         const auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("View"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Rules"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblPlayed"))->text(),
                  QStringLiteral("Played (5 max.)"));
         for (const char* name : {"cmdAdd", "cmdRemove", "cmdUp", "cmdDown"}) {

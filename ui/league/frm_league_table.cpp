@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/league_order.h"
+#include "catalogue/rules.h"
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
@@ -161,7 +162,7 @@ void frmLeagueTable::Form_Load()
 
 void frmLeagueTable::FillTableByOdds()
 {
-    FillTable(OddsOrderOf(colLotteries));
+    FillTable(OddsOrderOf(colLotteries, TierStructuresInForce));
 }
 
 void frmLeagueTable::FillTableByLottery()

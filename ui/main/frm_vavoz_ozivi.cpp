@@ -10,6 +10,7 @@
 #include "ui/main/lottery_panel.h"
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
+#include "ui/main/rules_support.h"
 #include "ui/main/startup_log.h"
 #include "ui/main/twips.h"
 #include "ui/odds/frm_odds.h"
@@ -142,11 +143,13 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
     setWindowIcon(icon);
 
     InitLotteries();
+    const RulesReport rules = ApplyRulesInForce(m_settings);
     InitPromos();
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     InitMainWindow();
+    ReportRulesProblems(this, rules);
     qCInfo(lcStartup, "main window loaded");
 }
 
@@ -218,7 +221,7 @@ void frmVavozOzivi::createPanels()
         auto* panel = new LotteryPanel(row, m_artwork, fraResults);
         m_panels[i] = panel;
         if (const Lotto* lotto = *row.lottery) {
-            panel->setToolTip(lotto->Name());
+            panel->setToolTip(PanelToolTip(*lotto));
             panel->setAccessibleName(lotto->Name());
         }
         panel->setAccessibleDescription(
@@ -230,7 +233,7 @@ void frmVavozOzivi::createPanels()
         });
         connect(panel, &LotteryPanel::hovered, panel, [panel, &row] {
             if (const Lotto* lotto = *row.lottery)
-                panel->setToolTip(lotto->Name());
+                panel->setToolTip(PanelToolTip(*lotto));
         });
     }
 }
@@ -437,11 +440,16 @@ void frmVavozOzivi::DisplayLotteryBalls(const Lotto& lotto)
         return;
     // The numbers come from the catalogue's own object for this lottery.
     const Lotto& drawn = **panel->row().lottery;
-    const int mainCount = drawn.MainBalls();
+    // Rules in force may draw fewer balls than the panel has labels for: those stay blank.
+    const int panelMain = panel->row().labels - ExtraLabelCount(panel->row());
     for (BallLabel* label : panel->labels()) {
         const int i = label->index();
-        label->setNumber(i < mainCount ? drawn.MainBall(i + 1)
-                                       : drawn.ExtraBall(i - mainCount + 1));
+        const bool extra = label->isExtra();
+        const int k = extra ? i - panelMain + 1 : i + 1;
+        if (k > (extra ? drawn.ExtraBalls() : drawn.MainBalls()))
+            label->clear();
+        else
+            label->setNumber(extra ? drawn.ExtraBall(k) : drawn.MainBall(k));
     }
 }
 
@@ -521,12 +529,22 @@ void frmVavozOzivi::openLeagueTable()
 
 void frmVavozOzivi::openOptions()
 {
+    const QStringList rulesBefore = RulesFilesInForce(m_settings);
     {
         frmOptions window(m_settings, this);
         window.exec();
     }
     // OK or Cancel alike: the panels follow whatever the file now says.
     ApplyPanelLayout();
+    if (RulesFilesInForce(m_settings) != rulesBefore) {
+        // Numbers drawn under the old rules may not exist under the new ones: the lotteries
+        // are made afresh and the panels emptied until the next draw.
+        const QString selected = strSelectedLottery;
+        InitLotteries();
+        strSelectedLottery = selected;
+        ApplyRulesInForce(m_settings);
+        ShowAllBalls(false);
+    }
 }
 
 void frmVavozOzivi::openAbout()

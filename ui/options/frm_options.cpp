@@ -1,12 +1,14 @@
 #include "ui/options/frm_options.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rules.h"
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
 #include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
 
+#include <QCheckBox>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +72,7 @@ frmOptions::frmOptions(const SettingsStore& store, QWidget* parent)
 
     TwipsLayout layout;
     createViewTab(layout);
+    createRulesTab(layout);
     createButtons(layout);
     layout.apply(this, ClientWidth, ClientHeight);
 
@@ -135,6 +138,38 @@ void frmOptions::createViewTab(TwipsLayout& layout)
     layout.setOffset({});
 }
 
+void frmOptions::createRulesTab(TwipsLayout& layout)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabRules"));
+    SSTab1->addTab(page, tr("Rules"));
+    layout.setOffset(
+        -PageOrigin(SSTab1, layout.rect(0, 0, TabBox.width(), TabBox.height()).size()));
+
+    const QString updated = UpdatedRulesFile(m_store);
+    const QDate asOf = RulesFileDate(updated);
+    const QString when =
+        asOf.isValid() ? tr("as of %1").arg(RulesDateText(asOf)) : tr("none are installed");
+    chkUpdatedRules =
+        new QCheckBox(tr("Use &updated game rules where available (%1)").arg(when), page);
+    chkUpdatedRules->setObjectName(QStringLiteral("chkUpdatedRules"));
+    chkUpdatedRules->setFont(DialogFont());
+    chkUpdatedRules->setEnabled(asOf.isValid());
+    layout.place(chkUpdatedRules, 120, 600, 6015, 375, TwipsLayout::Fit::Text);
+
+    QLabel* what = NewLabel(
+        page, QStringLiteral("lblRulesNote"),
+        tr("Several games have changed since Vexa's lotteries were catalogued, and some have "
+           "ended. With this ticked, those games draw their numbers and show their odds by "
+           "today's rules, in every window. Your own rules.ini, if you keep one beside the "
+           "settings, applies on top either way."),
+        DialogFont());
+    what->setWordWrap(true);
+    what->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout.place(what, 420, 1080, 5715, 1500);
+    layout.setOffset({});
+}
+
 QPushButton* frmOptions::createArrowButton(QWidget* page, TwipsLayout& layout, const char* name,
                                            const char* picture, const QString& toolTip, int left,
                                            int top)
@@ -174,6 +209,8 @@ void frmOptions::Form_Load()
     if (lstPlayed->count() > 1)
         OrderPlayedLotteries();
     CheckButtons();
+    chkUpdatedRules->setChecked(
+        ToTruthValue(m_store.read(rules::SettingsSection, rules::KeyUseUpdated)).value_or(false));
 }
 
 void frmOptions::ListLottery(const Lotto& lottery)
@@ -326,6 +363,8 @@ void frmOptions::cmdOK_Click()
                 SaveNotPlayedLottery(values, *lottery);
         }
     }
+    values.append({rules::SettingsSection, rules::KeyUseUpdated,
+                   chkUpdatedRules->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     if (SaveSettings(this, m_store, values))
         accept();
 }

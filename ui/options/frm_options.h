@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -44,6 +45,7 @@ protected:
 
 private:
     void createViewTab(TwipsLayout& layout);
+    void createRulesTab(TwipsLayout& layout);
     QPushButton* createArrowButton(QWidget* page, TwipsLayout& layout, const char* name,
                                    const char* picture, const QString& toolTip, int left, int top);
     void createButtons(TwipsLayout& layout);
@@ -70,6 +72,7 @@ private:
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdUp = nullptr;
     QPushButton* cmdDown = nullptr;
+    QCheckBox* chkUpdatedRules = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp = nullptr;

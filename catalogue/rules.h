@@ -1,0 +1,94 @@
+#pragma once
+
+// Game rules read from INI files and laid over the built-in catalogue: the shipped file of
+// updated rules when the user has chosen it, then the user's own rules.ini. The catalogue
+// table itself never changes; the rules change the lotteries made from it.
+//
+// A rules file has one section per lottery key:
+//
+//   [powerball]
+//   mainupper=69
+//   extraupper=26
+//   match1=5 Main Balls + Powerball
+//   structure1=5+1
+//   since=2015-10-07
+//   source=https://www.powerball.example/prizes
+//
+// and an optional [about] section whose key asof dates the file.
+
+#include "model/lotto.h"
+#include "model/odds_engine.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vexa {
+
+class SettingsStore;
+
+namespace rules {
+// The [rules] section of the settings file and its one key: whether the shipped updated
+// rules are in force ("1") or not (missing or "0", the default).
+inline const QString SettingsSection = QStringLiteral("rules");
+inline const QString KeyUseUpdated = QStringLiteral("updated");
+// The section of a rules file that describes the file itself.
+inline const QString AboutSection = QStringLiteral("about");
+inline const QString KeyAsOf = QStringLiteral("asof");
+} // namespace rules
+
+// One problem found in a rules file, with where it is.
+struct RulesProblem {
+    QString file;
+    int line = 0;
+    QString section; // the lottery's key; empty for a problem outside a lottery's section
+    QString key;     // empty for a problem with a whole line or section
+    QString reason;
+
+    // "rules.ini, line 4, [powerball] key mainupper: ..." as the problem is shown to the user;
+    // without the file's name when file is empty.
+    QString text() const;
+};
+
+// What reading and applying the rules files found.
+struct RulesReport {
+    QStringList files;            // the files read, in the order they were applied
+    QStringList changed;          // keys of the lotteries whose rules are not the built-in ones
+    QList<RulesProblem> problems; // every problem, in file and line order
+
+    // Every problem on a line of its own; empty when there are none.
+    QString problemText() const;
+};
+
+// The files whose rules are in force for this settings store, in the order they apply: the
+// shipped updated rules when the settings choose them, then the user's rules.ini beside the
+// settings file in use. Files that do not exist are left out.
+QStringList RulesFilesInForce(const SettingsStore& store);
+// The shipped file of updated rules for this store, whether or not it is chosen.
+QString UpdatedRulesFile(const SettingsStore& store);
+// The user's own rules file for this store: rules.ini beside the settings file in use.
+QString UserRulesFile(const SettingsStore& store);
+
+// The [about] asof date of a rules file; a null date when the file or the key is missing
+// or the date cannot be read.
+QDate RulesFileDate(const QString& file);
+
+// Lays the rules of these files, in order, over the lotteries of colLotteries, which must
+// have just been made by InitLotteries. A lottery with a problem in any of the files keeps
+// its built-in rules; every problem is reported.
+RulesReport ApplyRules(const QStringList& files);
+
+// What each tier of the lottery pays for under the rules in force, top prize first: the
+// structures its rules gave, or those of its built-in tiers.
+std::vector<TierStructure> TierStructuresInForce(const Lotto& lotto);
+
+// How a date of the rules is shown: "7 October 2015".
+QString RulesDateText(const QDate& date);
+// What the rules in force of this lottery are, for a tool tip or a list; empty for the
+// built-in rules: "rules of 7 October 2015 (www.powerball.example)", "ended on ...".
+QString RulesNote(const Lotto& lotto);
+
+} // namespace vexa

@@ -1,0 +1,171 @@
+#include "catalogue/rules_file.h"
+
+#include "catalogue/catalogue.h"
+#include "settings/ini.h"
+
+#include <QDate>
+#include <QDir>
+#include <QHash>
+
+#include <array>
+#include <optional>
+
+namespace vexa::rules_file {
+
+namespace {
+
+struct KeyDefinition {
+    const char* name;
+    Field field;
+    bool perTier; // written with the tier's number after it: match1 .. match12
+};
+
+// Every key a lottery's section may hold.
+constexpr std::array<KeyDefinition, 17> Keys{{
+    {"mainballs", Field::MainBalls, false},
+    {"mainlower", Field::MainLower, false},
+    {"mainupper", Field::MainUpper, false},
+    {"extraballs", Field::ExtraBalls, false},
+    {"extralower", Field::ExtraLower, false},
+    {"extraupper", Field::ExtraUpper, false},
+    {"mainduplicate", Field::MainDuplicate, false},
+    {"sortballs", Field::SortBalls, false},
+    {"description", Field::Description, false},
+    {"rules", Field::Rules, false},
+    {"oddsoverall", Field::OddsOverall, false},
+    {"since", Field::Since, false},
+    {"source", Field::Source, false},
+    {"ended", Field::Ended, false},
+    {"match", Field::Match, true},
+    {"structure", Field::Structure, true},
+    {"odds", Field::Odds, true},
+}};
+
+// Matches "match12" to the match key of tier 12.
+std::optional<Setting> settingFor(const QString& name)
+{
+    const QString lower = name.toLower();
+    for (const KeyDefinition& k : Keys) {
+        const QLatin1StringView keyName(k.name);
+        if (!k.perTier) {
+            if (lower == keyName)
+                return Setting{k.field, 0, name, {}, 0};
+            continue;
+        }
+        if (!lower.startsWith(keyName))
+            continue;
+        const QString number = lower.mid(keyName.size());
+        bool ok = false;
+        const int tier = number.toInt(&ok);
+        if (ok && number == QString::number(tier))
+            return Setting{k.field, tier, name, {}, 0};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ParsedFile parseFile(const QString& path)
+{
+    ParsedFile parsed;
+    const QString shown = QDir::toNativeSeparators(path);
+    QString section;
+    auto problem = [&](int line, const QString& key, const QString& reason) {
+        parsed.problems.append({shown, line, section, key, reason});
+    };
+    const IniListing listing = ListINI(path);
+    if (!listing.errorString.isEmpty()) {
+        problem(0, {}, QStringLiteral("cannot be read: %1").arg(listing.errorString));
+        return parsed;
+    }
+    Section* current = nullptr;
+    bool seenSection = false;
+    bool inAbout = false;
+    QHash<QString, int> sectionLines;
+    QHash<QString, int> keyLines;
+    for (const IniLine& line : listing.lines) {
+        if (line.kind == IniLine::Kind::Section) {
+            const QString name = line.section.toLower();
+            section = line.section;
+            current = nullptr;
+            seenSection = true;
+            inAbout = false;
+            keyLines.clear();
+            if (const int first = sectionLines.value(name)) {
+                problem(line.number, {},
+                        QStringLiteral("section [%1] is given twice (first on line %2)")
+                            .arg(line.section)
+                            .arg(first));
+                continue;
+            }
+            sectionLines.insert(name, line.number);
+            if (name == rules::AboutSection) {
+                inAbout = true;
+            } else if (!FindLotteryByKey(name)) {
+                problem(line.number, {},
+                        QStringLiteral("not a lottery key (see vexa-pick --list)"));
+            } else {
+                parsed.sections.append({name, line.number, {}});
+                current = &parsed.sections.last();
+            }
+            continue;
+        }
+        if (line.kind == IniLine::Kind::Other) {
+            problem(line.number, {},
+                    QStringLiteral("not a key=value line, a [section] or a ;comment"));
+            continue;
+        }
+        if (!seenSection) {
+            problem(line.number, line.key, QStringLiteral("stands before the first [section]"));
+            continue;
+        }
+        const QString lowerKey = line.key.toLower();
+        if (const int first = keyLines.value(lowerKey)) {
+            problem(line.number, line.key,
+                    QStringLiteral("given twice in its section (first on line %1)").arg(first));
+            continue;
+        }
+        keyLines.insert(lowerKey, line.number);
+        if (line.valueCut) {
+            problem(line.number, line.key, QStringLiteral("longer than 254 characters"));
+            continue;
+        }
+        if (inAbout) {
+            if (lowerKey != rules::KeyAsOf)
+                problem(line.number, line.key, QStringLiteral("unknown key of [about]"));
+            else if (!QDate::fromString(line.value, Qt::ISODate).isValid())
+                problem(
+                    line.number, line.key,
+                    QStringLiteral("\"%1\" is not a date of the form 2015-10-07").arg(line.value));
+            continue;
+        }
+        if (!current)
+            continue; // the section was reported already
+        std::optional<Setting> setting = settingFor(line.key);
+        if (!setting) {
+            problem(line.number, line.key, QStringLiteral("unknown key"));
+            continue;
+        }
+        if (isTier(setting->field) && (setting->tier < 1 || setting->tier > Lotto::TierCount)) {
+            problem(line.number, line.key,
+                    QStringLiteral("tiers are numbered 1 to %1").arg(Lotto::TierCount));
+            continue;
+        }
+        setting->value = line.value;
+        setting->line = line.number;
+        current->settings.append(*setting);
+    }
+    return parsed;
+}
+
+bool isShape(Field f)
+{
+    return f <= Field::MainDuplicate;
+}
+
+bool isTier(Field f)
+{
+    return f == Field::Match || f == Field::Structure || f == Field::Odds;
+}
+
+} // namespace vexa::rules_file

@@ -1,0 +1,345 @@
+// Game rules files over the built-in catalogue: what a sound file changes, every kind of bad
+// input and what it leaves alone, which file wins, where the files are looked for, and the
+// shipped file of updated rules against the operators' published odds.
+#include "catalogue/catalogue.h"
+#include "catalogue/league_order.h"
+#include "catalogue/lottery_table.h"
+#include "catalogue/rules.h"
+#include "ini_test_support.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace vexa {
+namespace {
+
+using test::putFile;
+
+const QString ShippedUpdatedRules = QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() +
+                                    QStringLiteral("/rules/updated.ini");
+
+// Today's Powerball, as a user would write it: shape, all nine tiers, date and source.
+const QByteArray PowerballToday = "; today's Powerball\n"
+                                  "[powerball]\n"
+                                  "mainupper=69\n"
+                                  "extraupper=26\n"
+                                  "match1=5 + Powerball\n"
+                                  "structure1=5+1\n"
+                                  "odds1=1 in 292,201,338\n"
+                                  "match2=5\n"
+                                  "structure2=5+0\n"
+                                  "match3=4 + Powerball\n"
+                                  "structure3=4+1\n"
+                                  "match4=4\n"
+                                  "structure4=4+0\n"
+                                  "match5=3 + Powerball\n"
+                                  "structure5=3+1\n"
+                                  "match6=3\n"
+                                  "structure6=3+0\n"
+                                  "match7=2 + Powerball\n"
+                                  "structure7=2+1\n"
+                                  "match8=1 + Powerball\n"
+                                  "structure8=1+1\n"
+                                  "match9=Powerball\n"
+                                  "structure9=0+1\n"
+                                  "since=2015-10-07\n"
+                                  "source=https://www.powerball.example/prizes\n";
+
+class RulesTest : public test::IniFileTest
+{
+protected:
+    void SetUp() override
+    {
+        IniFileTest::SetUp();
+        InitLotteries();
+    }
+
+    RulesReport apply(const QByteArray& bytes)
+    {
+        return ApplyRules({fileWith(bytes, QStringLiteral("rules.ini"))});
+    }
+
+    static const Lotto& lottery(const char* key)
+    {
+        return *FindLotteryByKey(QString::fromLatin1(key));
+    }
+};
+
+TEST_F(RulesTest, SoundFileChangesItsLotteriesAndNothingElse)
+{
+    const RulesReport report = apply(PowerballToday + "[649]\nrules=Pick six.\n");
+    EXPECT_EQ(report.problemText(), QString());
+    EXPECT_EQ(report.changed, QStringList({"649", "powerball"}));
+
+    const Lotto& pb = lottery("powerball");
+    EXPECT_EQ(pb.MainUpper(), 69);
+    EXPECT_EQ(pb.ExtraUpper(), 26);
+    EXPECT_EQ(pb.MainBalls(), 5) << "keys not given keep their built-in value";
+    EXPECT_EQ(pb.Match(9), QStringLiteral("Powerball"));
+    EXPECT_EQ(pb.Match(10), QString());
+    // Odds not given are worked out, rounded to the nearest whole number.
+    EXPECT_EQ(pb.Odds(2), QStringLiteral("1 in 11,688,054"));
+    EXPECT_EQ(pb.Odds(9), QStringLiteral("1 in 38"));
+    EXPECT_EQ(pb.OddsOverall(), QStringLiteral("1 in 25"));
+    EXPECT_EQ(RulesNote(pb), QStringLiteral("rules of 7 October 2015 (www.powerball.example)"));
+
+    // Texts alone leave the game and its odds as they were.
+    const Lotto& canada = lottery("649");
+    EXPECT_EQ(canada.Rules(), QStringLiteral("Pick six."));
+    EXPECT_EQ(canada.Odds(1), QStringLiteral("1 in 13,983,816"));
+    EXPECT_EQ(RulesNote(canada), QString()) << "no date, no note";
+
+    const Lotto& euro = lottery("euromillions");
+    EXPECT_EQ(euro.ExtraUpper(), 9);
+    EXPECT_FALSE(euro.RulesDate().isValid());
+}
+
+TEST_F(RulesTest, NewShapeWithoutTiersRecomputesTheBuiltInTiers)
+{
+    // UK Lotto on 59 balls: the bonus-ball tier and the rest follow the new pool.
+    const RulesReport report = apply("[uklotto]\nmainupper=59\nended=2030-01-31\n");
+    EXPECT_EQ(report.problemText(), QString());
+    const Lotto& uk = lottery("uklotto");
+    EXPECT_EQ(uk.Match(2), QStringLiteral("5 Main Ball + Bonus Ball"));
+    EXPECT_EQ(uk.Odds(1), QStringLiteral("1 in 45,057,474"));
+    EXPECT_EQ(uk.Odds(2), QStringLiteral("1 in 7,509,579"));
+    EXPECT_EQ(RulesNote(uk), QStringLiteral("ended on 31 January 2030"));
+}
+
+struct BadInput {
+    const char* name;
+    const char* file;
+    int line;
+    const char* where; // what the problem names besides the line: section and key
+    const char* reason;
+};
+
+// Each is the only problem of its file; the lottery it names keeps its built-in rules.
+const BadInput BadInputs[] = {
+    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "", "not a lottery key"},
+    {"unknown key", "[powerball]\ncolour=red\n", 2, "[powerball] key colour", "unknown key"},
+    {"key before any section", "mainupper=9\n[powerball]\n", 1, "key mainupper",
+     "before the first"},
+    {"line that is no key", "[powerball]\nmainupper 69\n", 2, "[powerball]", "not a key=value"},
+    {"key given twice", "[powerball]\nmainupper=60\nMainUpper=69\n", 3, "[powerball] key MainUpper",
+     "given twice"},
+    {"section given twice", "[powerball]\nmainupper=60\n[POWERBALL]\n", 3, "[POWERBALL]",
+     "given twice"},
+    {"not a number", "[powerball]\nmainupper=lots\n", 2, "[powerball] key mainupper",
+     "not a whole number"},
+    {"not a truth value", "[powerball]\nsortballs=yes\n", 2, "[powerball] key sortballs",
+     "neither 1"},
+    {"empty value", "[powerball]\nrules=\n", 2, "[powerball] key rules", "has no value"},
+    {"range too small to draw", "[powerball]\nmainupper=5\n", 1, "[powerball]",
+     "main range 1 to 5 is too small"},
+    {"more main balls than the panel", "[powerball]\nmainballs=6\n", 2, "[powerball] key mainballs",
+     "panel shows 5"},
+    {"more extra balls than the panel", "[powerball]\nextraballs=2\nextraupper=9\n", 2,
+     "[powerball] key extraballs", "panel shows 1"},
+    {"thirteenth tier", "[euromillions]\nmatch13=1 Main Ball\n", 2, "[euromillions] key match13",
+     "numbered 1 to 12"},
+    {"gap in the tiers", "[powerball]\nmatch1=5+1\nstructure1=5+1\nmatch3=3\nstructure3=3\n", 4,
+     "[powerball] key match3", "after a missing tier 2"},
+    {"tier without structure", "[powerball]\nmatch1=Jackpot\n", 2, "[powerball] key match1",
+     "no structure1"},
+    {"odds of a tier not given", "[powerball]\nodds1=1 in 2\n", 2, "[powerball] key odds1",
+     "needs match1 and structure1"},
+    {"structure the game cannot have", "[powerball]\nmatch1=Six\nstructure1=6+1\n", 3,
+     "[powerball] key structure1", "tier 1 \"6+1\""},
+    {"odds contradicting the game",
+     "[powerball]\nmainupper=69\nextraupper=26\nmatch1=Jackpot\nstructure1=5+1\n"
+     "odds1=1 in 146,107,962\n",
+     6, "[powerball] key odds1", "contradicts the odds worked out from the game, 1 in 292,201,338"},
+    {"overall odds contradicting the tiers", "[powerball]\nmainupper=69\noddsoverall=1 in 36\n", 3,
+     "[powerball] key oddsoverall", "contradicts the overall odds"},
+    {"date that is no date", "[powerball]\nsince=7/10/2015\n", 2, "[powerball] key since",
+     "not a date"},
+    {"source that is no web address", "[powerball]\nsource=the newspaper\n", 2,
+     "[powerball] key source", "not a web address"},
+    {"unknown key of [about]", "[about]\nversion=2\n", 2, "[about] key version",
+     "unknown key of [about]"},
+};
+
+class RulesBadInputTest : public RulesTest, public ::testing::WithParamInterface<BadInput>
+{};
+
+TEST_P(RulesBadInputTest, IsReportedWithWhereAndWhyAndKeepsTheBuiltInRules)
+{
+    const BadInput& bad = GetParam();
+    const RulesReport report = apply(bad.file);
+    ASSERT_EQ(report.problems.size(), 1) << report.problemText().toStdString();
+    const RulesProblem& p = report.problems.first();
+    EXPECT_EQ(p.line, bad.line);
+    EXPECT_EQ(p.file, QDir::toNativeSeparators(path(QStringLiteral("rules.ini"))));
+    const QString text = p.text();
+    const QString where = QString::fromUtf8(bad.where);
+    EXPECT_TRUE(text.startsWith(p.file + QStringLiteral(", line %1").arg(bad.line) +
+                                (where.isEmpty() ? QString() : QStringLiteral(", ") + where)))
+        << text.toStdString();
+    EXPECT_TRUE(p.reason.contains(QString::fromUtf8(bad.reason))) << text.toStdString();
+    EXPECT_TRUE(report.changed.isEmpty());
+
+    const Lotto& pb = lottery("powerball");
+    EXPECT_EQ(pb.MainUpper(), 55);
+    EXPECT_EQ(pb.ExtraUpper(), 42);
+    EXPECT_EQ(pb.Odds(1), QStringLiteral("1 in 146,107,962"));
+    EXPECT_EQ(pb.OddsOverall(), QStringLiteral("1 in 36"));
+    EXPECT_EQ(lottery("euromillions").Match(12), QStringLiteral("2 Main Balls + 1 Lucky Star"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RulesBadInputTest, ::testing::ValuesIn(BadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST_F(RulesTest, EveryProblemIsListedInLineOrderAndSoundLotteriesStillApply)
+{
+    const RulesReport report = apply("[powerball]\n"
+                                     "mainupper=69\n"
+                                     "colour=red\n"
+                                     "[nosuch]\n"
+                                     "[thunderball]\n"
+                                     "mainupper=39\n"
+                                     "[megamillions]\n"
+                                     "mainballs=9\n");
+    ASSERT_EQ(report.problems.size(), 3) << report.problemText().toStdString();
+    EXPECT_EQ(report.problems[0].line, 3);
+    EXPECT_EQ(report.problems[1].line, 4);
+    EXPECT_EQ(report.problems[2].line, 7);
+    EXPECT_EQ(report.problemText().count(QLatin1Char('\n')), 2) << "one problem a line";
+    EXPECT_EQ(report.changed, QStringList({"thunderball"}));
+    EXPECT_EQ(lottery("thunderball").MainUpper(), 39);
+    EXPECT_EQ(lottery("thunderball").Odds(1), QStringLiteral("1 in 8,060,598"));
+    EXPECT_EQ(lottery("powerball").MainUpper(), 55) << "a lottery with a problem keeps it all";
+    EXPECT_EQ(lottery("megamillions").MainBalls(), 5);
+}
+
+TEST_F(RulesTest, LaterFileWinsKeyByKeyAndAProblemInAnyFileRestoresTheBuiltInRules)
+{
+    const QString updated =
+        fileWith(PowerballToday + "[thunderball]\nmainupper=39\n", QStringLiteral("updated.ini"));
+    const QString user = fileWith("[powerball]\nrules=Mine.\n"
+                                  "[thunderball]\nextraballs=3\n",
+                                  QStringLiteral("rules.ini"));
+    const RulesReport report = ApplyRules({updated, user});
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_EQ(report.problems.first().file, QDir::toNativeSeparators(user));
+
+    const Lotto& pb = lottery("powerball");
+    EXPECT_EQ(pb.Rules(), QStringLiteral("Mine.")) << "the user's file is laid on top";
+    EXPECT_EQ(pb.MainUpper(), 69) << "what it does not say comes from the file below";
+    EXPECT_EQ(lottery("thunderball").MainUpper(), 34);
+}
+
+TEST_F(RulesTest, UnreadableFileIsAProblemNotAFailure)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("rules.ini")));
+    const RulesReport report = ApplyRules({path(QStringLiteral("rules.ini"))});
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems.first().reason.contains(QStringLiteral("cannot be read")));
+    EXPECT_TRUE(report.changed.isEmpty());
+}
+
+TEST_F(RulesTest, ValueLongerThanTheReaderKeepsIsAProblem)
+{
+    const RulesReport report = apply("[powerball]\ndescription=" + QByteArray(300, 'x') + "\n");
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems.first().reason.contains(QStringLiteral("254")));
+}
+
+// Where the files are looked for, and which are in force.
+class RulesFilesTest : public test::IniFileTest
+{
+protected:
+    void SetUp() override
+    {
+        IniFileTest::SetUp();
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("program/rules")));
+        shipped = fileWith("[rules]\r\nupdated=0\r\n", QStringLiteral("program/VXA.ini"));
+        updated =
+            fileWith("[about]\nasof=2026-12-13\n", QStringLiteral("program/rules/updated.ini"));
+    }
+    SettingsStore store() const { return SettingsStore(shipped, path("home/Vexa/VXA.ini")); }
+
+    QString shipped;
+    QString updated;
+};
+
+TEST_F(RulesFilesTest, UpdatedRulesOnlyWhenChosenAndTheUsersFileOnTop)
+{
+    const QString user = fileWith("", QStringLiteral("program/rules.ini"));
+    EXPECT_EQ(UserRulesFile(store()), user) << "portable: beside the settings file";
+    EXPECT_EQ(RulesFilesInForce(store()), QStringList({user}));
+    ASSERT_TRUE(store().write(rules::SettingsSection, rules::KeyUseUpdated, QStringLiteral("1")));
+    EXPECT_EQ(RulesFilesInForce(store()), QStringList({updated, user}));
+    QFile::remove(user);
+    EXPECT_EQ(RulesFilesInForce(store()), QStringList({updated}));
+    EXPECT_EQ(RulesFileDate(updated), QDate(2026, 12, 13));
+}
+
+TEST_F(RulesFilesTest, InstalledProgramLooksBesideThePerUserSettings)
+{
+    ASSERT_TRUE(QFile::setPermissions(shipped, QFile::ReadOwner | QFile::ReadGroup));
+    EXPECT_EQ(UserRulesFile(store()), path("home/Vexa/rules.ini"));
+    EXPECT_EQ(UpdatedRulesFile(store()), updated) << "shipped with the program";
+}
+
+// The shipped updated rules against the operators' published figures.
+TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
+{
+    InitLotteries();
+    const RulesReport report = ApplyRules({ShippedUpdatedRules});
+    EXPECT_EQ(report.problemText(), QString());
+    EXPECT_TRUE(RulesFileDate(ShippedUpdatedRules).isValid());
+
+    struct Published {
+        const char* key;
+        int tier;
+        const char* odds; // as the operator publishes it, where it is a whole number
+    };
+    const Published published[] = {
+        {"powerball", 1, "1 in 292,201,338"},    {"powerball", 9, "1 in 38"},
+        {"megamillions", 1, "1 in 290,472,336"}, {"uklotto", 1, "1 in 45,057,474"},
+        {"uklotto", 2, "1 in 7,509,579"},        {"uklotto", 3, "1 in 144,415"},
+        {"thunderball", 1, "1 in 8,060,598"},    {"thunderball", 2, "1 in 620,046"},
+        {"thunderball", 9, "1 in 29"},
+    };
+    for (const Published& p : published) {
+        SCOPED_TRACE(p.key);
+        EXPECT_EQ(FindLotteryByKey(QString::fromLatin1(p.key))->Odds(p.tier),
+                  QString::fromLatin1(p.odds));
+    }
+    EXPECT_EQ(FindLotteryByKey(QStringLiteral("megamillions"))->OddsOverall(),
+              QStringLiteral("1 in 23"));
+    EXPECT_EQ(FindLotteryByKey(QStringLiteral("hotlotto"))->EndedOn(), QDate(2017, 10, 28));
+    // Every game it changes says since when, or that it has ended, and where that is from.
+    for (const QString& key : report.changed) {
+        const Lotto& l = *FindLotteryByKey(key);
+        EXPECT_TRUE(l.RulesDate().isValid() || l.EndedOn().isValid()) << key.toStdString();
+        EXPECT_FALSE(l.RulesSource().isEmpty()) << key.toStdString();
+    }
+}
+
+// The league table ranks by the odds in force: UK Lotto's sixth prize makes it one of the
+// easiest games to win something in.
+TEST(ShippedRules, LeagueOrderFollowsTheOddsInForce)
+{
+    InitLotteries();
+    const QStringList before = OddsOrderOf(colLotteries, TierStructuresInForce);
+    ASSERT_EQ(before, BuiltInOddsOrder());
+    ApplyRules({ShippedUpdatedRules});
+    const QStringList after = OddsOrderOf(colLotteries, TierStructuresInForce);
+    EXPECT_GT(after.indexOf(QStringLiteral("uklotto")), after.indexOf(QStringLiteral("fantasy5")));
+    EXPECT_LT(after.indexOf(QStringLiteral("uklotto")), after.indexOf(QStringLiteral("megamoney")));
+    EXPECT_LT(after.indexOf(QStringLiteral("uklotto")), before.indexOf(QStringLiteral("uklotto")));
+    EXPECT_EQ(TierStructuresInForce(*FindLotteryByKey(QStringLiteral("uklotto"))).size(), 6u);
+}
+
+} // namespace
+} // namespace vexa

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "catalogue/rules.h"
+
+class QWidget;
+
+namespace vexa {
+
+class SettingsStore;
+
+// The rules of the settings in force, laid over freshly made lotteries (InitLotteries).
+RulesReport ApplyRulesInForce(const SettingsStore& settings);
+
+// Says once, after the window has come up, what was wrong with the rules files; nothing when
+// the report found no problem.
+void ReportRulesProblems(QWidget* window, const RulesReport& report);
+
+// A panel's tool tip: the lottery's name, and where its rules come from when they are not
+// the built-in ones.
+QString PanelToolTip(const Lotto& lotto);
+
+} // namespace vexa
