@@ -135,7 +135,7 @@ void frmAbout::createConnections()
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] { LaunchSystemInfo(this); });
     connect(m_lblCompany, &QLabel::linkActivated, this,
-            [] { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+            [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 }
 
 void frmAbout::placeInTabOrder()

@@ -1,6 +1,9 @@
 #include "shell/open_url.h"
 
 #include "settings/app_paths.h"
+#include "shell/message_box.h"
+
+#include <QDir>
 
 #include <QDesktopServices>
 
@@ -58,6 +61,23 @@ bool OpenURL(const QString& target, int show)
     if (const UrlOpener& opener = testOpener())
         return opener(url);
     return QDesktopServices::openUrl(url);
+}
+
+bool OpenPage(QWidget* parent, const QString& target)
+{
+    if (OpenURL(target, 1))
+        return true;
+    const QUrl url = ResolveTarget(target);
+    const QString text =
+        url.isLocalFile()
+            ? QStringLiteral("This help page could not be opened:\n\n%1\n\nYou can open the "
+                             "file in your web browser by hand.")
+                  .arg(QDir::toNativeSeparators(url.toLocalFile()))
+            : QStringLiteral("This web page could not be opened:\n\n%1\n\nCheck that a web "
+                             "browser is installed and set as the default.")
+                  .arg(url.toString());
+    MessageBox::show(parent, QStringLiteral("VXA"), text, MessageBox::Icon::Warning);
+    return false;
 }
 
 void setUrlOpenerForTesting(UrlOpener opener)

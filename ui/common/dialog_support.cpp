@@ -87,8 +87,9 @@ QLabel* NewCompanyLink(QWidget* parent)
     label->setToolTip(QObject::tr("Internet connection required..."));
     label->setCursor(Qt::PointingHandCursor);
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(label, &QLabel::linkActivated, label,
-                     [](const QString&) { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+    QObject::connect(label, &QLabel::linkActivated, label, [label](const QString&) {
+        OpenPage(label->window(), LinkAddress(Link::GuestEntry));
+    });
     return label;
 }
 

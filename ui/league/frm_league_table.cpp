@@ -237,7 +237,7 @@ void frmLeagueTable::cmdOK_Click()
 
 void frmLeagueTable::cmdHelp_Click()
 {
-    OpenURL(QStringLiteral("league.html"), 1);
+    OpenPage(this, QStringLiteral("league.html"));
 }
 
 void frmLeagueTable::showEvent(QShowEvent* event)

@@ -203,7 +203,7 @@ void frmVavozOzivi::createControls()
     lblCompany->setAccessibleDescription(QStringLiteral("Opens the r-Ederovo guest page"));
     FitLabelToText(lblCompany);
     connect(lblCompany, &ClickableLabel::clicked, this,
-            [] { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+            [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 
     Label1 = MakeLabel(client, QStringLiteral("To find out how, just visit..."),
                        QRect(vexa::FromTwips(1320), vexa::FromTwips(5160),
@@ -325,11 +325,11 @@ void frmVavozOzivi::createMenus()
 
     QMenu* mnuFree = addMenu("mnuFree", QStringLiteral("F&ree"));
     addItem(mnuFree, "mnuWin", QStringLiteral("\"Win every week...\""),
-            [] { OpenURL(LinkAddress(Link::WinEveryWeek), 1); });
+            [this] { OpenPage(this, LinkAddress(Link::WinEveryWeek)); });
 
     QMenu* mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
     addItem(mnuHelp, "mnuContents", QStringLiteral("&Contents..."),
-            [] { OpenURL(QStringLiteral("welcome.html"), 1); });
+            [this] { OpenPage(this, QStringLiteral("welcome.html")); });
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
     addItem(mnuHelp, "mnuAbout", QStringLiteral("&About..."), [this] { openAbout(); });
 }
@@ -507,7 +507,7 @@ void frmVavozOzivi::ShowPromo(qint16 mode)
 
 void frmVavozOzivi::openPromoLink()
 {
-    OpenURL(strPromoLink[intPromoIndex], 1);
+    OpenPage(this, strPromoLink[intPromoIndex]);
 }
 
 // Each secondary window is made afresh, runs modally and is gone when it closes.

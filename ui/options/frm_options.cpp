@@ -332,7 +332,7 @@ void frmOptions::cmdOK_Click()
 
 void frmOptions::cmdHelp_Click()
 {
-    OpenURL(QStringLiteral("options.html"), 1);
+    OpenPage(this, QStringLiteral("options.html"));
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event)

@@ -1,0 +1,163 @@
+// A page the desktop cannot open is told to the user once, naming the address, or for a help
+// page the file to open by hand, from every place that opens a page.
+
+#include "dialogs_fixture.h"
+#include "main_window_fixture.h"
+
+#include "shell/frm_about.h"
+#include "ui/league/frm_league_table.h"
+#include "ui/odds/frm_odds.h"
+#include "ui/options/frm_options.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace vexa;
+using vexa::test::MainWindowUnderTest;
+using vexa::test::MessageRecorder;
+using vexa::test::SettingsFixture;
+
+class OpenFailuresTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void failureIsToldOnce_data();
+    void failureIsToldOnce();
+    void successShowsNothing();
+
+private:
+    // Opens `window` ("main", "odds", "league", "options" or "about") and returns it.
+    QWidget* open(const QString& window);
+    // Clicks, triggers or presses the control of that name, as a user would.
+    static void activate(QWidget* window, const QString& control);
+
+    MainWindowUnderTest m_main;
+    std::unique_ptr<SettingsFixture> m_settings;
+    std::unique_ptr<QDialog> m_dialog;
+};
+
+QWidget* OpenFailuresTest::open(const QString& window)
+{
+    if (window == QLatin1String("main")) {
+        if (!m_main.open(vexa::test::ShippedSettings()))
+            return nullptr;
+        return m_main.window();
+    }
+    m_settings = std::make_unique<SettingsFixture>(QStringLiteral("five-played.ini"));
+    if (window == QLatin1String("odds"))
+        m_dialog = std::make_unique<frmOdds>(m_settings->store());
+    else if (window == QLatin1String("league"))
+        m_dialog = std::make_unique<frmLeagueTable>(m_settings->store());
+    else if (window == QLatin1String("options"))
+        m_dialog = std::make_unique<frmOptions>(m_settings->store());
+    else
+        m_dialog = std::make_unique<frmAbout>();
+    m_dialog->show();
+    if (!QTest::qWaitForWindowExposed(m_dialog.get()))
+        return nullptr;
+    return m_dialog.get();
+}
+
+void OpenFailuresTest::activate(QWidget* window, const QString& control)
+{
+    if (auto* item = window->findChild<QAction*>(control))
+        item->trigger();
+    else if (auto* button = window->findChild<QPushButton*>(control))
+        button->click();
+    else if (auto* label = window->findChild<QLabel*>(control))
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, label->height() / 2));
+    else
+        QFAIL(qPrintable(QStringLiteral("no control ") + control));
+}
+
+void OpenFailuresTest::cleanup()
+{
+    m_dialog.reset();
+    m_settings.reset();
+    m_main.close();
+    setUrlOpenerForTesting({});
+}
+
+void OpenFailuresTest::failureIsToldOnce_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("target"); // as the control hands it over
+
+    const QString company = LinkAddress(Link::GuestEntry);
+    QTest::newRow("Help, Contents") << "main"
+                                    << "mnuContents"
+                                    << "welcome.html";
+    QTest::newRow("Free, Win every week") << "main"
+                                          << "mnuWin" << LinkAddress(Link::WinEveryWeek);
+    QTest::newRow("main window company link") << "main"
+                                              << "lblCompany" << company;
+    QTest::newRow("More info...") << "main"
+                                  << "lblMoreInfo" << QString();
+    QTest::newRow("message picture") << "main"
+                                     << "picDYK" << QString();
+    QTest::newRow("odds Help") << "odds"
+                               << "cmdHelp"
+                               << "odds.html";
+    QTest::newRow("odds company link") << "odds"
+                                       << "lblCompany" << company;
+    QTest::newRow("league Help") << "league"
+                                 << "cmdHelp"
+                                 << "league.html";
+    QTest::newRow("league company link") << "league"
+                                         << "lblCompany" << company;
+    QTest::newRow("options Help") << "options"
+                                  << "cmdHelp"
+                                  << "options.html";
+    QTest::newRow("about company link") << "about"
+                                        << "lblCompany" << company;
+}
+
+void OpenFailuresTest::failureIsToldOnce()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, target);
+
+    QList<QUrl> tried;
+    setUrlOpenerForTesting([&](const QUrl& url) {
+        tried << url;
+        return false; // no browser, or one that fails
+    });
+    MessageRecorder told;
+    QWidget* shown = open(window);
+    QVERIFY(shown);
+    activate(shown, control);
+
+    QCOMPARE(tried.size(), 1);
+    // The message's link is the one on show; every other control names its target above.
+    const QUrl expected = target.isEmpty() ? tried.first() : ResolveTarget(target);
+    QCOMPARE(tried.first(), expected);
+    QCOMPARE(told.texts.size(), 1);
+    // A help page is named by the full path of its file, so it can be opened by hand.
+    const QString named = expected.isLocalFile() ? QDir::toNativeSeparators(expected.toLocalFile())
+                                                 : expected.toString();
+    QVERIFY2(!expected.isLocalFile() || QDir::isAbsolutePath(expected.toLocalFile()),
+             qPrintable(named));
+    QVERIFY2(told.texts.first().contains(named), qPrintable(told.texts.first()));
+    QVERIFY(shown->isVisible()); // the window the user was in stays as it was
+}
+
+void OpenFailuresTest::successShowsNothing()
+{
+    setUrlOpenerForTesting([](const QUrl&) { return true; });
+    MessageRecorder told;
+    QWidget* shown = open(QStringLiteral("main"));
+    QVERIFY(shown);
+    for (const char* control : {"mnuContents", "mnuWin", "lblCompany", "lblMoreInfo"})
+        activate(shown, QString::fromLatin1(control));
+    QCOMPARE(told.texts, QStringList());
+}
+
+QTEST_MAIN(OpenFailuresTest)
+#include "test_open_failures.moc"
