@@ -1,6 +1,7 @@
 #include "ui/main/frm_vavoz_ozivi.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/pick_text.h"
 #include "model/random_source.h"
 #include "shell/frm_about.h"
 #include "shell/open_url.h"
@@ -14,9 +15,12 @@
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -213,6 +217,14 @@ void frmVavozOzivi::createControls()
     FitLabelToText(Label1);
 
     cmdGenerate->setFocus();
+
+    // Ctrl+C copies the numbers on show; it has no menu item of its own.
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("actCopyPicks"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &frmVavozOzivi::CopyPicks);
+    addAction(copy);
 }
 
 void frmVavozOzivi::createPanels()
@@ -389,6 +401,12 @@ void frmVavozOzivi::ApplyPanelLayout()
         ApplyPanelVisibility(*lotto);
     for (const Lotto* lotto : colLotteries)
         ApplyPanelSlot(*lotto);
+    // A hint that a panel lies over is hidden as well, so that screen readers do not read
+    // what nobody can see.
+    const bool covered = std::any_of(m_panels.begin(), m_panels.end(), [this](QWidget* panel) {
+        return !panel->isHidden() && panel->geometry().intersects(lblOptions->geometry());
+    });
+    lblOptions->setHidden(covered);
     placeInTabOrder();
 }
 
@@ -444,8 +462,12 @@ void frmVavozOzivi::DisplayLotteryBalls(const Lotto& lotto)
     const int mainCount = drawn.MainBalls();
     for (BallLabel* label : panel->labels()) {
         const int i = label->index();
-        label->setNumber(i < mainCount ? drawn.MainBall(i + 1)
-                                       : drawn.ExtraBall(i - mainCount + 1));
+        if (i < mainCount) {
+            label->setNumber(drawn.MainBall(i + 1));
+        } else {
+            const qint16 value = drawn.ExtraBall(i - mainCount + 1);
+            label->setNumber(value, SpokenExtraBall(drawn, value));
+        }
     }
 }
 
@@ -462,6 +484,37 @@ void frmVavozOzivi::PanelClicked(Lotto& lotto, Qt::MouseButton button)
     const LotteryPanel* panel = panelOf(lotto);
     mnuLottery->exec(panel ? panel->menuPosition() : QCursor::pos());
     strSelectedLottery = SyndicateEntry;
+}
+
+bool frmVavozOzivi::IsDrawn(const LotteryPanel& panel)
+{
+    const QList<BallLabel*>& labels = panel.labels();
+    return !labels.isEmpty() &&
+           std::none_of(labels.begin(), labels.end(), [](BallLabel* b) { return b->isHidden(); });
+}
+
+void frmVavozOzivi::CopyPicks()
+{
+    // The focused panel alone, or else every visible panel from the top slot down; panels
+    // with no numbers yet add nothing.
+    std::vector<const LotteryPanel*> panels;
+    if (const auto* focused = qobject_cast<const LotteryPanel*>(focusWidget())) {
+        panels.push_back(focused);
+    } else {
+        for (const LotteryPanel* panel : m_panels) {
+            if (!panel->isHidden())
+                panels.push_back(panel);
+        }
+        std::stable_sort(panels.begin(), panels.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    }
+    QStringList lines;
+    for (const LotteryPanel* panel : panels) {
+        if (const Lotto* lotto = *panel->row().lottery; lotto && IsDrawn(*panel))
+            lines << PickLine(*lotto);
+    }
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
 }
 
 void frmVavozOzivi::ThinkLucky()

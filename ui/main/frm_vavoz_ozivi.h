@@ -57,6 +57,9 @@ public:
 public Q_SLOTS:
     // "Think Lucky": fresh numbers for every lottery, and a fresh message.
     void ThinkLucky();
+    // Ctrl+C: the pick of the focused panel, or else of every visible panel in slot order,
+    // one line each, as plain text. Nothing is copied while no shown panel has numbers.
+    void CopyPicks();
     void openOddsWindow();
     void openLeagueTable();
     // The options dialog; the panels follow the settings again however it was closed.
@@ -81,6 +84,8 @@ private:
     void endProgram();
 
     LotteryPanel* panelOf(const Lotto& lotto) const;
+    // Whether the panel shows numbers, that is whether its lottery was drawn.
+    static bool IsDrawn(const LotteryPanel& panel);
 
     SettingsStore m_settings;
     ArtworkCache m_artwork;
