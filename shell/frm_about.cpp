@@ -1,6 +1,7 @@
 #include "shell/frm_about.h"
 
 #include "shell/banner.h"
+#include "shell/link_label.h"
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
 
@@ -94,17 +95,13 @@ void frmAbout::createControls()
     m_label1->setGeometry(Label1Rect);
     FitWidth(m_label1);
 
-    m_lblCompany = new QLabel(this);
+    m_lblCompany = new LinkLabel(this);
     m_lblCompany->setObjectName(QStringLiteral("lblCompany"));
     m_lblCompany->setGeometry(CompanyRect);
     QFont linkFont = m_lblCompany->font();
     linkFont.setPointSizeF(8.25);
     m_lblCompany->setFont(linkFont);
     m_lblCompany->setTextFormat(Qt::RichText);
-    m_lblCompany->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                          Qt::LinksAccessibleByKeyboard);
-    m_lblCompany->setOpenExternalLinks(false);
-    m_lblCompany->setCursor(Qt::PointingHandCursor);
     m_lblCompany->setToolTip(InternetTip);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -134,7 +131,7 @@ void frmAbout::createConnections()
     // just the same.
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] { LaunchSystemInfo(this); });
-    connect(m_lblCompany, &QLabel::linkActivated, this,
+    connect(m_lblCompany, &LinkLabel::activated, this,
             [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 }
 

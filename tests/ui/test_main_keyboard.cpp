@@ -76,14 +76,14 @@ void MainKeyboardTest::tabFollowsTheEye_data()
 
     QTest::newRow("shipped settings")
         << vexa::test::ShippedSettings()
-        << "picLotto picEuroMillions picPowerball picMegamillions pic649 cmdPrevious cmdNext "
-           "cmdGenerate";
+        << "lblCompany picLotto picEuroMillions picPowerball picMegamillions pic649 lblMoreInfo "
+           "cmdPrevious cmdNext cmdGenerate";
     // Slot order differs from catalogue order: Thunderball, Powerball, 6/49, Wisconsin.
     QTest::newRow("slots 1 to 4") << vexa::test::MainFixture("slots_1_to_4.ini")
-                                  << "picThunderBall picPowerball pic649 picWisconsin "
-                                     "cmdPrevious cmdNext cmdGenerate";
-    QTest::newRow("no lottery played")
-        << vexa::test::MainFixture("none.ini") << "cmdPrevious cmdNext cmdGenerate";
+                                  << "lblCompany picThunderBall picPowerball pic649 picWisconsin "
+                                     "lblMoreInfo cmdPrevious cmdNext cmdGenerate";
+    QTest::newRow("no lottery played") << vexa::test::MainFixture("none.ini")
+                                       << "lblCompany lblMoreInfo cmdPrevious cmdNext cmdGenerate";
 }
 
 void MainKeyboardTest::tabFollowsTheEye()
@@ -118,8 +118,8 @@ void MainKeyboardTest::tabFollowsNewSlotsAfterOptions()
     window->ApplyPanelLayout();
 
     m_main.control(QStringLiteral("cmdGenerate"))->setFocus();
-    QCOMPARE(Names(tabThrough(4)),
-             QStringLiteral("picThunderBall picPowerball pic649 picWisconsin"));
+    QCOMPARE(Names(tabThrough(5)),
+             QStringLiteral("lblCompany picThunderBall picPowerball pic649 picWisconsin"));
 }
 
 void MainKeyboardTest::panelKeysDraw_data()

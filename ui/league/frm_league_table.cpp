@@ -99,6 +99,8 @@ void frmLeagueTable::createTable(TwipsLayout& layout)
     grdTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdTable->verticalHeader()->setDefaultSectionSize(grdTable->fontMetrics().height() + 5);
     grdTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control, not from cell to cell; the arrow keys move in the table.
+    grdTable->setTabKeyNavigation(false);
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTable->setAlternatingRowColors(true);

@@ -4,6 +4,7 @@
 #include "catalogue/pick_text.h"
 #include "model/random_source.h"
 #include "shell/frm_about.h"
+#include "shell/link_label.h"
 #include "shell/open_url.h"
 #include "ui/league/frm_league_table.h"
 #include "ui/main/clickable_label.h"
@@ -120,10 +121,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, Qt::
     return label;
 }
 
-// A blue, underlined text that opens a page when clicked.
-ClickableLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geometry)
+// A text in the link colour, underlined, that opens a page when clicked or pressed.
+LinkLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geometry)
 {
-    auto* label = new ClickableLabel(parent);
+    auto* label = new LinkLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(geometry);
     QFont font = SizedFont(label->font(), 8.25);
@@ -206,7 +208,7 @@ void frmVavozOzivi::createControls()
     lblCompany->setObjectName(QStringLiteral("lblCompany"));
     lblCompany->setAccessibleDescription(QStringLiteral("Opens the r-Ederovo guest page"));
     FitLabelToText(lblCompany);
-    connect(lblCompany, &ClickableLabel::clicked, this,
+    connect(lblCompany, &LinkLabel::activated, this,
             [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 
     Label1 = MakeLabel(client, QStringLiteral("To find out how, just visit..."),
@@ -290,8 +292,9 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
     lblMoreInfo->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
     FitLabelToText(lblMoreInfo);
 
-    for (ClickableLabel* link : {picDYK, lblDYK, lblMoreInfo})
+    for (ClickableLabel* link : {picDYK, lblDYK})
         connect(link, &ClickableLabel::clicked, this, &frmVavozOzivi::openPromoLink);
+    connect(lblMoreInfo, &LinkLabel::activated, this, &frmVavozOzivi::openPromoLink);
 
     cmdPrevious = new QPushButton(QStringLiteral("<<"), fraDYK);
     cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
@@ -413,11 +416,11 @@ void frmVavozOzivi::ApplyPanelLayout()
 void frmVavozOzivi::placeInTabOrder()
 {
     // The keyboard follows the eye: the panels from top to bottom (hidden ones are passed
-    // over), then the message box's buttons, then "Think Lucky".
+    // over), then the message box's link and buttons, "Think Lucky", and the company link below.
     std::vector<QWidget*> chain(m_panels.begin(), m_panels.end());
     std::stable_sort(chain.begin(), chain.end(),
                      [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
-    chain.insert(chain.end(), {cmdPrevious, cmdNext, cmdGenerate});
+    chain.insert(chain.end(), {lblMoreInfo, cmdPrevious, cmdNext, cmdGenerate, lblCompany});
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

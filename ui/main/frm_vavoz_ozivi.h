@@ -20,6 +20,7 @@ namespace vexa {
 
 class BallLabel;
 class ClickableLabel;
+class LinkLabel;
 class LotteryPanel;
 
 // The main window: the lottery panels in their five slots, "Think Lucky", the
@@ -105,13 +106,13 @@ private:
     QGroupBox* fraDYK = nullptr;
     ClickableLabel* picDYK = nullptr;
     ClickableLabel* lblDYK = nullptr;
-    ClickableLabel* lblMoreInfo = nullptr;
+    LinkLabel* lblMoreInfo = nullptr;
     QPushButton* cmdPrevious = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdGenerate = nullptr;
     QLabel* lblThinkLucky = nullptr;
     QLabel* Label1 = nullptr;
-    ClickableLabel* lblCompany = nullptr;
+    LinkLabel* lblCompany = nullptr;
     std::array<LotteryPanel*, 31> m_panels{};
 
     QMenu* mnuLottery = nullptr;

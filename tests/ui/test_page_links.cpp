@@ -1,5 +1,6 @@
-// A page the desktop cannot open is told to the user once, naming the address, or for a help
-// page the file to open by hand, from every place that opens a page.
+// The places that open pages: a page the desktop cannot open is told to the user once, naming
+// the address, or for a help page the file to open by hand; the links in the windows are
+// reached with Tab, open with Enter or Space, and are links to screen readers.
 
 #include "dialogs_fixture.h"
 #include "main_window_fixture.h"
@@ -9,6 +10,7 @@
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +22,7 @@ using vexa::test::MainWindowUnderTest;
 using vexa::test::MessageRecorder;
 using vexa::test::SettingsFixture;
 
-class OpenFailuresTest : public QObject
+class PageLinksTest : public QObject
 {
     Q_OBJECT
 
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void failureIsToldOnce_data();
     void failureIsToldOnce();
     void successShowsNothing();
+    void linksTakeTheKeyboard_data();
+    void linksTakeTheKeyboard();
 
 private:
     // Opens `window` ("main", "odds", "league", "options" or "about") and returns it.
@@ -41,7 +45,7 @@ private:
     std::unique_ptr<QDialog> m_dialog;
 };
 
-QWidget* OpenFailuresTest::open(const QString& window)
+QWidget* PageLinksTest::open(const QString& window)
 {
     if (window == QLatin1String("main")) {
         if (!m_main.open(vexa::test::ShippedSettings()))
@@ -63,7 +67,7 @@ QWidget* OpenFailuresTest::open(const QString& window)
     return m_dialog.get();
 }
 
-void OpenFailuresTest::activate(QWidget* window, const QString& control)
+void PageLinksTest::activate(QWidget* window, const QString& control)
 {
     if (auto* item = window->findChild<QAction*>(control))
         item->trigger();
@@ -75,7 +79,7 @@ void OpenFailuresTest::activate(QWidget* window, const QString& control)
         QFAIL(qPrintable(QStringLiteral("no control ") + control));
 }
 
-void OpenFailuresTest::cleanup()
+void PageLinksTest::cleanup()
 {
     m_dialog.reset();
     m_settings.reset();
@@ -83,7 +87,7 @@ void OpenFailuresTest::cleanup()
     setUrlOpenerForTesting({});
 }
 
-void OpenFailuresTest::failureIsToldOnce_data()
+void PageLinksTest::failureIsToldOnce_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
@@ -118,7 +122,7 @@ void OpenFailuresTest::failureIsToldOnce_data()
                                         << "lblCompany" << company;
 }
 
-void OpenFailuresTest::failureIsToldOnce()
+void PageLinksTest::failureIsToldOnce()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
@@ -148,7 +152,7 @@ void OpenFailuresTest::failureIsToldOnce()
     QVERIFY(shown->isVisible()); // the window the user was in stays as it was
 }
 
-void OpenFailuresTest::successShowsNothing()
+void PageLinksTest::successShowsNothing()
 {
     setUrlOpenerForTesting([](const QUrl&) { return true; });
     MessageRecorder told;
@@ -159,5 +163,58 @@ void OpenFailuresTest::successShowsNothing()
     QCOMPARE(told.texts, QStringList());
 }
 
-QTEST_MAIN(OpenFailuresTest)
-#include "test_open_failures.moc"
+void PageLinksTest::linksTakeTheKeyboard_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("More info...") << "main"
+                                  << "lblMoreInfo";
+    QTest::newRow("main window company link") << "main"
+                                              << "lblCompany";
+    QTest::newRow("odds company link") << "odds"
+                                       << "lblCompany";
+    QTest::newRow("league company link") << "league"
+                                         << "lblCompany";
+    QTest::newRow("about company link") << "about"
+                                        << "lblCompany";
+}
+
+void PageLinksTest::linksTakeTheKeyboard()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+
+    QList<QUrl> opened;
+    setUrlOpenerForTesting([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QWidget* shown = open(window);
+    QVERIFY(shown);
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* link = shown->findChild<QLabel*>(control);
+    QVERIFY(link);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Link);
+    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    QVERIFY(face->state().focusable);
+
+    // Tab walks to the link from wherever the window starts.
+    for (int i = 0; i < 40 && QApplication::focusWidget() != link; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[0], opened[1]);
+    QVERIFY(!opened[0].isLocalFile());
+    QVERIFY(shown->isVisible());
+}
+
+QTEST_MAIN(PageLinksTest)
+#include "test_page_links.moc"
