@@ -40,7 +40,9 @@ bool OpenURL(const QString& target, int show = 1);
 // Opens a help page or a web address as OpenURL does. When the desktop cannot open it (no
 // browser, no program for the page, a launcher that fails), tells the user so in one message
 // that names the address, or for a help page the full path of its file, so that it can be
-// opened by hand. Returns whether the page was handed over.
+// opened by hand. On free desktops the launcher, xdg-open, tells its failure only when it
+// ends, so the message may come a moment after this returns. Returns false when the page could
+// not even be handed over.
 bool OpenPage(QWidget* parent, const QString& target);
 
 // Test seam: while set, OpenURL hands the resolved address to this function instead of the

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void failureIsToldOnce_data();
     void failureIsToldOnce();
     void successShowsNothing();
+    void launcherExitStatusCounts_data();
+    void launcherExitStatusCounts();
     void linksTakeTheKeyboard_data();
     void linksTakeTheKeyboard();
 
@@ -161,6 +164,53 @@ void PageLinksTest::successShowsNothing()
     for (const char* control : {"mnuContents", "mnuWin", "lblCompany", "lblMoreInfo"})
         activate(shown, QString::fromLatin1(control));
     QCOMPARE(told.texts, QStringList());
+}
+
+void PageLinksTest::launcherExitStatusCounts_data()
+{
+    QTest::addColumn<int>("exitCode"); // of the desktop's launcher, xdg-open
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("opened") << 0 << false;
+    QTest::newRow("no program for the page") << 3 << true;
+    QTest::newRow("the browser failed") << 4 << true;
+}
+
+void PageLinksTest::launcherExitStatusCounts()
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QSKIP("the desktop's own launcher is used there");
+#endif
+    QFETCH(int, exitCode);
+    QFETCH(bool, told);
+
+    // A launcher on PATH that notes what it was given and ends with the exit code above.
+    QTemporaryDir bin;
+    const QString given = bin.filePath(QStringLiteral("given"));
+    QFile launcher(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n")
+                       .arg(given)
+                       .arg(exitCode)
+                       .toUtf8());
+    launcher.close();
+    QVERIFY(launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+
+    MessageRecorder messages;
+    const QString address = LinkAddress(Link::WinEveryWeek);
+    OpenPage(nullptr, address);
+    QTRY_VERIFY(QFile::exists(given));
+    QTest::qWait(300); // time for the launcher to end and be heard
+    qputenv("PATH", path);
+
+    QFile file(given);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).trimmed(), address);
+    QCOMPARE(messages.texts.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(messages.texts.first().contains(address), qPrintable(messages.texts.first()));
 }
 
 void PageLinksTest::linksTakeTheKeyboard_data()
