@@ -21,16 +21,15 @@ public:
         addControllingSignal(QStringLiteral("activated()"));
     }
 
+    // A link is named by its own text, not by the frame it stands in.
     QString text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && text.isEmpty()) {
-            const auto* label = static_cast<const LinkLabel*>(widget());
-            text = Qt::mightBeRichText(label->text())
-                       ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                       : label->text();
-        }
-        return text;
+        const auto* label = static_cast<const LinkLabel*>(widget());
+        if (t != QAccessible::Name || !label->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        return label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+                   ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                   : label->text();
     }
 
     QStringList actionNames() const override { return {pressAction()}; }

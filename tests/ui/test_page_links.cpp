@@ -250,7 +250,9 @@ void PageLinksTest::linksTakeTheKeyboard()
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
     QVERIFY(face);
     QCOMPARE(face->role(), QAccessible::Link);
-    QVERIFY(!face->text(QAccessible::Name).isEmpty());
+    // Named by what it says, as a sighted user reads it.
+    const QString name = face->text(QAccessible::Name);
+    QVERIFY2(!name.isEmpty() && link->text().contains(name), qPrintable(name));
     QVERIFY(face->state().focusable);
 
     // Tab walks to the link from wherever the window starts.
