@@ -131,7 +131,7 @@ void frmAbout::createConnections()
     // just the same.
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] { LaunchSystemInfo(this); });
-    connect(m_lblCompany, &LinkLabel::activated, this,
+    connect(m_lblCompany, &LinkLabel::clicked, this,
             [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 }
 

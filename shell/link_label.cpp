@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTextDocumentFragment>
@@ -18,7 +17,7 @@ class LinkLabelAccessible : public QAccessibleWidget
 public:
     explicit LinkLabelAccessible(LinkLabel* label) : QAccessibleWidget(label, QAccessible::Link)
     {
-        addControllingSignal(QStringLiteral("activated()"));
+        addControllingSignal(QStringLiteral("clicked()"));
     }
 
     // A link is named by its own text, not by the frame it stands in.
@@ -37,7 +36,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == pressAction())
-            Q_EMIT static_cast<LinkLabel*>(widget())->activated();
+            Q_EMIT static_cast<LinkLabel*>(widget())->clicked();
     }
 
     QStringList keyBindingsForAction(const QString& action) const override
@@ -57,36 +56,19 @@ QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* o
 
 } // namespace
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
+LinkLabel::LinkLabel(QWidget* parent) : ClickableLabel(parent)
 {
     static const bool accessibleAsLink = [] {
         QAccessible::installFactory(LinkAccessibleFactory);
         return true;
     }();
     Q_UNUSED(accessibleAsLink)
-    setCursor(Qt::PointingHandCursor);
     // The label itself is the link: rich text only draws it, the label takes every click.
     setTextInteractionFlags(Qt::NoTextInteraction);
     setOpenExternalLinks(false);
     // Tab reaches it; a click opens the page without taking the focus from where it was.
     // (Set after the interaction flags, which set a focus policy of their own.)
     setFocusPolicy(Qt::TabFocus);
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent* event)
-{
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (rect().contains(event->position().toPoint()))
-        Q_EMIT activated();
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event)
@@ -96,10 +78,10 @@ void LinkLabel::keyPressEvent(QKeyEvent* event)
     if (modifiers == Qt::NoModifier &&
         (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         event->accept();
-        Q_EMIT activated();
+        Q_EMIT clicked();
         return;
     }
-    QLabel::keyPressEvent(event);
+    ClickableLabel::keyPressEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event)

@@ -87,7 +87,7 @@ QLabel* NewCompanyLink(QWidget* parent)
                        .arg(address.toHtmlEscaped(), QUrl(address).host().toHtmlEscaped()));
     label->setToolTip(QObject::tr("Internet connection required..."));
     label->setAccessibleName(QUrl(address).host());
-    QObject::connect(label, &LinkLabel::activated, label,
+    QObject::connect(label, &LinkLabel::clicked, label,
                      [label] { OpenPage(label->window(), LinkAddress(Link::GuestEntry)); });
     return label;
 }

@@ -3,11 +3,11 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/pick_text.h"
 #include "model/random_source.h"
+#include "shell/clickable_label.h"
 #include "shell/frm_about.h"
 #include "shell/link_label.h"
 #include "shell/open_url.h"
 #include "ui/league/frm_league_table.h"
-#include "ui/main/clickable_label.h"
 #include "ui/main/lottery_panel.h"
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
@@ -208,7 +208,7 @@ void frmVavozOzivi::createControls()
     lblCompany->setObjectName(QStringLiteral("lblCompany"));
     lblCompany->setAccessibleDescription(QStringLiteral("Opens the r-Ederovo guest page"));
     FitLabelToText(lblCompany);
-    connect(lblCompany, &LinkLabel::activated, this,
+    connect(lblCompany, &LinkLabel::clicked, this,
             [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 
     Label1 = MakeLabel(client, QStringLiteral("To find out how, just visit..."),
@@ -294,7 +294,7 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
 
     for (ClickableLabel* link : {picDYK, lblDYK})
         connect(link, &ClickableLabel::clicked, this, &frmVavozOzivi::openPromoLink);
-    connect(lblMoreInfo, &LinkLabel::activated, this, &frmVavozOzivi::openPromoLink);
+    connect(lblMoreInfo, &LinkLabel::clicked, this, &frmVavozOzivi::openPromoLink);
 
     cmdPrevious = new QPushButton(QStringLiteral("<<"), fraDYK);
     cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
