@@ -1,6 +1,7 @@
 #include "shell/frm_about.h"
 
 #include "shell/banner.h"
+#include "shell/link_label.h"
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
 #include "ui/common/dialog_support.h"
@@ -106,17 +107,13 @@ void frmAbout::createControls()
     m_label1->setGeometry(Label1Rect);
     FitWidth(m_label1);
 
-    m_lblCompany = new QLabel(this);
+    m_lblCompany = new LinkLabel(this);
     m_lblCompany->setObjectName(QStringLiteral("lblCompany"));
     m_lblCompany->setGeometry(CompanyRect);
     QFont linkFont = m_lblCompany->font();
     linkFont.setPointSizeF(8.25);
     m_lblCompany->setFont(linkFont);
     m_lblCompany->setTextFormat(Qt::RichText);
-    m_lblCompany->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                          Qt::LinksAccessibleByKeyboard);
-    m_lblCompany->setOpenExternalLinks(false);
-    m_lblCompany->setCursor(Qt::PointingHandCursor);
     m_lblCompany->setToolTip(InternetTip);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -186,8 +183,8 @@ void frmAbout::createConnections()
     // just the same.
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] { LaunchSystemInfo(this); });
-    connect(m_lblCompany, &QLabel::linkActivated, this,
-            [] { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+    connect(m_lblCompany, &LinkLabel::clicked, this,
+            [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 }
 
 void frmAbout::placeInTabOrder()

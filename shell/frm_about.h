@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace vexa {
 
+class LinkLabel;
+
 // The about box: banner, version, comments and the maker's web address from the build, and a
 // button that starts the system information tool. OK, Enter and Escape close it.
 class frmAbout : public QDialog
@@ -37,7 +39,7 @@ private:
     QLabel* m_picture1 = nullptr;
     QPlainTextEdit* m_txtComments = nullptr;
     QLabel* m_label1 = nullptr;
-    QLabel* m_lblCompany = nullptr;
+    LinkLabel* m_lblCompany = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdSysInfo = nullptr;
 };

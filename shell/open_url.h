@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace vexa {
 
 // The outside web pages the program links to.
@@ -34,6 +36,14 @@ QUrl ResolveTarget(const QString& target);
 // show: the window state asked for (1, a normal window). The desktops Qt runs on choose the
 // window state themselves, so it is accepted for the callers' sake and has no effect here.
 bool OpenURL(const QString& target, int show = 1);
+
+// Opens a help page or a web address as OpenURL does. When the desktop cannot open it (no
+// browser, no program for the page, a launcher that fails), tells the user so in one message
+// that names the address, or for a help page the full path of its file, so that it can be
+// opened by hand. On free desktops the launcher, xdg-open, tells its failure only when it
+// ends, so the message may come a moment after this returns. Returns false when the page could
+// not even be handed over.
+bool OpenPage(QWidget* parent, const QString& target);
 
 // Test seam: while set, OpenURL hands the resolved address to this function instead of the
 // desktop. Pass an empty function to restore the desktop.

@@ -1,5 +1,6 @@
 #include "shell/registry_value.h"
 
+#include "shell/frm_system_info.h"
 #include "shell/message_box.h"
 
 #include <QFileInfo>
@@ -19,6 +20,7 @@ namespace {
 const QString SystemInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString SharedToolsKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
+#ifdef Q_OS_WIN
 void ShowUnavailable(QWidget* parent)
 {
     MessageBox::show(parent, QStringLiteral("VXA"),
@@ -26,7 +28,6 @@ void ShowUnavailable(QWidget* parent)
                      MessageBox::Icon::NoIcon);
 }
 
-#ifdef Q_OS_WIN
 // Opens the key with read rights only: reading must not depend on being allowed to change
 // the machine's part of the registry.
 RegistryRead ReadMachineValue(const QString& keyPath, const QString& valueName, QString& text)
@@ -116,6 +117,7 @@ void LaunchSystemInfo(QWidget* parent)
         if (QProcess::startDetached(*tool, {}))
             return;
     }
+    ShowUnavailable(parent);
 #else
     for (const QStringList& command : SystemInfoCommands()) {
         const QString program = QStandardPaths::findExecutable(command.first());
@@ -126,8 +128,10 @@ void LaunchSystemInfo(QWidget* parent)
             return;
         break;
     }
+    // No tool to start: the program shows what it knows itself.
+    frmSystemInfo window(parent);
+    window.exec();
 #endif
-    ShowUnavailable(parent);
 }
 
 } // namespace vexa

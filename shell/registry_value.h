@@ -47,8 +47,9 @@ std::optional<QString> FindSystemInfoTool(const RegistryReader& read, const File
 // without the Windows registry: the first one found on PATH is started.
 QList<QStringList> SystemInfoCommands();
 
-// Starts the system information tool without waiting for it. When there is none, or it
-// cannot be started, shows "System Information Is Unavailable At This Time".
+// Starts the system information tool without waiting for it. On Windows, when there is none
+// or it cannot be started, shows "System Information Is Unavailable At This Time"; elsewhere
+// the program's own System Information window opens instead.
 void LaunchSystemInfo(QWidget* parent = nullptr);
 
 } // namespace vexa

@@ -7,8 +7,12 @@ and with real key presses, on a private Xvfb display.
      numbers that fit that lottery's game (read back from the panels' accessible children).
   3. The panels take the focus with Tab, top to bottom, before the buttons; Space on a panel
      draws that lottery again; Shift+F10 and the context-menu key open its lottery menu.
-  4. Alt+T, O opens the options dialog; its close box closes it.
-  5. Closing the main window ends the program cleanly.
+  4. Extra balls say which balls they are ("Lucky Star 4"); the hint under the panels is not
+     read while a panel covers it; "More info..." and the web address are links that Tab
+     reaches, and Enter on one hands its page to the desktop, whose failure (a launcher that
+     exits 4) is told in a message naming the address.
+  5. Alt+T, O opens the options dialog; its close box closes it.
+  6. Closing the main window ends the program cleanly.
 
 usage: accessibility_test.py BIN_DIR   (the folder holding vexa, vexa-pick and VXA.ini)
 """
@@ -59,6 +63,11 @@ def press(accessible, action_name="Press"):
     action.doAction(names.index(action_name))
 
 
+# What the shipped settings' games call their extra balls, as a screen reader should say them.
+EXTRA_BALL_NAMES = {"EuroMillions": "Lucky Star", "Powerball": "Power Ball",
+                    "Mega Millions": "Megaball"}
+
+
 def load_lotteries(bin_dir):
     listing = subprocess.run([os.path.join(bin_dir, "vexa-pick"), "--list", "--json"],
                              capture_output=True, text=True, check=True).stdout
@@ -91,12 +100,14 @@ class MainWindow:
 
     @staticmethod
     def numbers(panel):
-        """The numbers on a panel, left to right; None while any is hidden."""
+        """The numbers on a panel, left to right; None while any is hidden. An extra ball's
+        name may put the name of the ball before its number: "Power Ball 5"."""
         values = []
         for label in children(panel):
-            if not showing(label) or not label.name.isdigit():
+            number = label.name.rsplit(" ", 1)[-1]
+            if not showing(label) or not number.isdigit():
                 return None
-            values.append(int(label.name))
+            values.append(int(number))
         return values
 
     def all_numbers(self):
@@ -144,8 +155,17 @@ def run(bin_dir, work):
         import pyatspi as module
         pyatspi = module
 
+        # A desktop whose launcher cannot open anything, as with no browser: xdg-open exits 4.
+        fake_bin = os.path.join(work, "bin")
+        os.makedirs(fake_bin)
+        launcher_log = os.path.join(work, "xdg-open.log")
+        with open(os.path.join(fake_bin, "xdg-open"), "w") as launcher:
+            launcher.write(f"#!/bin/sh\necho \"$1\" > '{launcher_log}'\nexit 4\n")
+        os.chmod(os.path.join(fake_bin, "xdg-open"), 0o755)
+
         log_path = os.path.join(work, "vexa.log")
-        process = session.start([os.path.join(program_dir, "vexa")], log_path)
+        process = session.start([os.path.join(program_dir, "vexa")], log_path, extra_env={
+            "PATH": fake_bin + os.pathsep + session.env.get("PATH", "")})
 
         def application():
             if process.poll() is not None:
@@ -181,6 +201,26 @@ def run(bin_dir, work):
             check_draw(name, numbers, lotteries[name])
         print("Think Lucky:", second)
 
+        # Extra balls by name, main balls by number alone.
+        for panel in window.visible_panels():
+            lottery = lotteries[panel.name]
+            said = [label.name for label in children(panel)]
+            mains, extras = said[:lottery["mainBalls"]], said[lottery["mainBalls"]:]
+            if not all(name.isdigit() for name in mains):
+                fail(f"{panel.name}: main balls read as {mains}")
+            expected = EXTRA_BALL_NAMES.get(panel.name)
+            for name in extras:
+                words, _, number = name.rpartition(" ")
+                if not number.isdigit() or not words or (expected and words != expected):
+                    fail(f"{panel.name}: extra ball read as {name!r}, not "
+                         f"'{expected or 'its name'} N'")
+
+        # The hint under a panel in the top slot is not read.
+        hint = pyatspi.findDescendant(
+            window.frame, lambda a: (a.name or "").startswith("To view your lottery"))
+        if hint is not None and showing(hint):
+            fail("the hint 'To view your lottery, ...' is read while a panel covers it")
+
         # 3. The keyboard: Tab walks the panels top to bottom before the buttons.
         session.focus(x_window)
         wait_for(lambda: has_state(window.frame, pyatspi.STATE_ACTIVE), 10,
@@ -201,6 +241,9 @@ def run(bin_dir, work):
         for role, name in order:
             if not name:
                 fail(f"a {role} without an accessible name takes the focus: {order}")
+        for link in ("More info...", "www.r-ederovo.example"):
+            if ("link", link) not in order:
+                fail(f"Tab does not reach the link {link!r}: {order}")
 
         # Space on the focused panel draws that lottery alone.
         while focused_object(app).name != names[0]:
@@ -222,7 +265,25 @@ def run(bin_dir, work):
             session.press("Escape")
             wait_for(lambda: not showing(menu), 10, "the lottery menu to close")
 
-        # 4. Alt+T, O: the options dialog; its close box closes it.
+        # Enter on "More info...": the launcher fails, and the user is told which page.
+        while focused_object(app).name != "More info...":
+            session.press("Tab")
+        session.press("Return")
+        message = wait_for(lambda: pyatspi.findDescendant(
+            app, lambda a: "could not be opened" in (a.name or "") and showing(a)), 15,
+            "the message that the page could not be opened")
+        if "https://" not in message.name:
+            fail(f"the message names no address: {message.name!r}")
+        box = wait_for(lambda: session.window_titled("VXA"), 10, "the message box window")
+        session.focus(box)
+        session.press("Return")
+        wait_for(lambda: session.window_titled("VXA") is None, 10, "the message box to close")
+        if not os.path.exists(launcher_log):
+            fail("the page was not handed to xdg-open")
+        print("launcher was given:", open(launcher_log).read().strip())
+        session.focus(x_window)
+
+        # 5. Alt+T, O: the options dialog; its close box closes it.
         session.press("Alt_L", "t")
         session.press("o")
         dialog = wait_for(lambda: find(app, "dialog", "Options"), 15, "the options dialog")
@@ -232,7 +293,7 @@ def run(bin_dir, work):
         wait_for(lambda: session.window_titled("Options") is None, 10, "the options dialog to close")
         del dialog
 
-        # 5. The main window's close box ends the program.
+        # 6. The main window's close box ends the program.
         session.close(x_window)
         try:
             code = process.wait(timeout=30)

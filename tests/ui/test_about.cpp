@@ -179,7 +179,7 @@ void TestAbout::systemInfoStartsTheFirstToolFound_data()
     // Tools placed on PATH ("broken" ones cannot start), and what the button should do.
     QTest::addColumn<QStringList>("tools");
     QTest::addColumn<QStringList>("brokenTools");
-    QTest::addColumn<QString>("started"); // empty: the unavailable message instead
+    QTest::addColumn<QString>("started"); // empty: the System Information window instead
 
     QTest::newRow("none") << QStringList() << QStringList() << QString();
     QTest::newRow("one") << QStringList{"hardinfo"} << QStringList() << "hardinfo";
@@ -216,20 +216,30 @@ void TestAbout::systemInfoStartsTheFirstToolFound()
         });
     frmAbout box;
     box.show();
+    // Notes the title of a window that comes up over the box, and closes it.
+    QString shownOver;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &box, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && top != &box && top->isVisible()) {
+            shownOver = top->windowTitle();
+            top->close();
+        }
+    });
+    watch.start(20);
     QTest::mouseClick(Child<QPushButton>(&box, "cmdSysInfo"), Qt::LeftButton);
+    watch.stop();
     vexa::MessageBox::setHandlerForTesting({});
     qputenv("PATH", m_path);
 
+    QVERIFY(messages.isEmpty());
     if (started.isEmpty()) {
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first().caption, QStringLiteral("VXA"));
-        QCOMPARE(messages.first().text,
-                 QStringLiteral("System Information Is Unavailable At This Time"));
-        QCOMPARE(messages.first().icon, vexa::MessageBox::Icon::NoIcon);
+        // Nothing to start: the program's own window, over the box.
+        QCOMPARE(shownOver, QStringLiteral("System Information"));
         QTest::qWait(200);
         QVERIFY(!QFile::exists(marker));
     } else {
-        QVERIFY(messages.isEmpty());
+        QCOMPARE(shownOver, QString());
         QTRY_VERIFY(QFile::exists(marker));
         QFile file(marker);
         QVERIFY(file.open(QIODevice::ReadOnly));

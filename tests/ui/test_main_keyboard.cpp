@@ -4,9 +4,13 @@
 
 #include "main_window_fixture.h"
 
+#include "catalogue/pick_text.h"
+
 #include <QAccessible>
+#include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace vexa;
 using vexa::test::MainWindowUnderTest;
@@ -38,6 +42,9 @@ private Q_SLOTS:
     void panelKeysOpenTheLotteryMenu_data();
     void panelKeysOpenTheLotteryMenu();
     void panelIsAnAccessibleButton();
+    void ctrlCCopiesThePicks_data();
+    void ctrlCCopiesThePicks();
+    void ctrlCCopiesNothingBeforeADraw();
 
 private:
     // The focus chain from the focused widget on, one Tab at a time, `steps` long.
@@ -69,14 +76,14 @@ void MainKeyboardTest::tabFollowsTheEye_data()
 
     QTest::newRow("shipped settings")
         << vexa::test::ShippedSettings()
-        << "picLotto picEuroMillions picPowerball picMegamillions pic649 cmdPrevious cmdNext "
-           "cmdGenerate";
+        << "lblCompany picLotto picEuroMillions picPowerball picMegamillions pic649 lblMoreInfo "
+           "cmdPrevious cmdNext cmdGenerate";
     // Slot order differs from catalogue order: Thunderball, Powerball, 6/49, Wisconsin.
     QTest::newRow("slots 1 to 4") << vexa::test::MainFixture("slots_1_to_4.ini")
-                                  << "picThunderBall picPowerball pic649 picWisconsin "
-                                     "cmdPrevious cmdNext cmdGenerate";
-    QTest::newRow("no lottery played")
-        << vexa::test::MainFixture("none.ini") << "cmdPrevious cmdNext cmdGenerate";
+                                  << "lblCompany picThunderBall picPowerball pic649 picWisconsin "
+                                     "lblMoreInfo cmdPrevious cmdNext cmdGenerate";
+    QTest::newRow("no lottery played") << vexa::test::MainFixture("none.ini")
+                                       << "lblCompany lblMoreInfo cmdPrevious cmdNext cmdGenerate";
 }
 
 void MainKeyboardTest::tabFollowsTheEye()
@@ -111,8 +118,8 @@ void MainKeyboardTest::tabFollowsNewSlotsAfterOptions()
     window->ApplyPanelLayout();
 
     m_main.control(QStringLiteral("cmdGenerate"))->setFocus();
-    QCOMPARE(Names(tabThrough(4)),
-             QStringLiteral("picThunderBall picPowerball pic649 picWisconsin"));
+    QCOMPARE(Names(tabThrough(5)),
+             QStringLiteral("lblCompany picThunderBall picPowerball pic649 picWisconsin"));
 }
 
 void MainKeyboardTest::panelKeysDraw_data()
@@ -202,11 +209,86 @@ void MainKeyboardTest::panelIsAnAccessibleButton()
                                                   QAccessibleActionInterface::showMenuAction()}));
     const QStringList others = m_main.numbers(objEuroMillions);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    // The two extra balls say which balls they are.
+    QStringList spoken;
     for (const BallLabel* ball : m_main.balls(*objEuroMillions)) {
         QVERIFY(!ball->isHidden());
-        QCOMPARE(face->child(ball->index())->text(QAccessible::Name), ball->text());
+        spoken << face->child(ball->index())->text(QAccessible::Name);
     }
+    QStringList expected;
+    for (int k = 1; k <= 5; ++k)
+        expected << QString::number(objEuroMillions->MainBall(k));
+    for (int k = 1; k <= 2; ++k)
+        expected << QStringLiteral("Lucky Star %1").arg(objEuroMillions->ExtraBall(k));
+    QCOMPARE(spoken, expected);
     QCOMPARE(m_main.numbers(objEuroMillions), others);
+}
+
+void MainKeyboardTest::ctrlCCopiesThePicks_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QStringList>("slots"); // the played lotteries' keys, slot 0 first
+
+    QTest::newRow("shipped settings")
+        << vexa::test::ShippedSettings()
+        << QStringList{"uklotto", "euromillions", "powerball", "megamillions", "649"};
+    QTest::newRow("slots 1 to 4, not in catalogue order")
+        << vexa::test::MainFixture("slots_1_to_4.ini")
+        << QStringList{"thunderball", "powerball", "649", "wisconsin"};
+}
+
+void MainKeyboardTest::ctrlCCopiesThePicks()
+{
+    QFETCH(QString, settings);
+    QFETCH(QStringList, slots);
+
+    QVERIFY(m_main.open(settings));
+    frmVavozOzivi* window = m_main.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    m_main.control<QPushButton>(QStringLiteral("cmdGenerate"))->click();
+
+    // Anywhere but on a panel: every visible panel's pick, one line each, in slot order.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QStringList lines;
+    for (const QString& key : slots)
+        lines << PickLine(*FindLotteryByKey(key));
+    QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n')), lines);
+    QVERIFY(QApplication::clipboard()->text().contains(
+        QRegularExpression(QStringLiteral("^USA: Powerball: \\d+ \\d+ \\d+ \\d+ \\d+, "
+                                          "Power Ball \\d+$"),
+                           QRegularExpression::MultilineOption)));
+
+    // On a panel: that lottery's pick alone.
+    LotteryPanel* panel = m_main.panel(*objPowerball);
+    panel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), PickLine(*objPowerball));
+}
+
+void MainKeyboardTest::ctrlCCopiesNothingBeforeADraw()
+{
+    QVERIFY(m_main.open(vexa::test::ShippedSettings()));
+    frmVavozOzivi* window = m_main.window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString before = QStringLiteral("something the user copied earlier");
+    QApplication::clipboard()->setText(before);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), before);
+
+    // One panel drawn by a click: its pick is copied, the undrawn panels add nothing.
+    LotteryPanel* undrawn = m_main.panel(*objPowerball);
+    undrawn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(undrawn, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), before);
+    LotteryPanel* drawn = m_main.panel(*objEuroMillions);
+    drawn->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(drawn, Qt::Key_Space);
+    m_main.control(QStringLiteral("cmdGenerate"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), PickLine(*objEuroMillions));
 }
 
 QTEST_MAIN(MainKeyboardTest)

@@ -2,6 +2,8 @@
 
 #include "main_window_fixture.h"
 
+#include "catalogue/pick_text.h"
+
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
@@ -166,6 +168,10 @@ void MainWindowTest::optionsHint()
         QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu."));
     // What lies on top at the middle of the hint: the hint itself, or a panel over it.
     QCOMPARE(results->childAt(hint->geometry().center()) == hint, readable);
+    // Screen readers read the hint only while it can be seen.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(hint);
+    QVERIFY(face);
+    QCOMPARE(!face->state().invisible, readable);
 }
 
 void MainWindowTest::thinkLuckyFillsEveryLottery()
@@ -194,7 +200,9 @@ void MainWindowTest::thinkLuckyFillsEveryLottery()
             const int expected = extra ? lotto->ExtraBall(ball->index() - mains + 1)
                                        : lotto->MainBall(ball->index() + 1);
             QCOMPARE(value, expected);
-            QCOMPARE(AccessibleName(const_cast<BallLabel*>(ball)), ball->text());
+            // An extra ball says which ball it is: "Power Ball 5".
+            QCOMPARE(AccessibleName(const_cast<BallLabel*>(ball)),
+                     extra ? SpokenExtraBall(*lotto, qint16(value)) : ball->text());
             if (!extra)
                 drawnMains << value;
         }

@@ -516,6 +516,75 @@ private Q_SLOTS:
         dialog.reject();
     }
 
+    // A double click moves an entry as its arrow button would, and only when that button could.
+    void doubleClickMovesAsTheArrowWould_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("list"); // the list double-clicked
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("moves");
+
+        QTest::newRow("not played to played") << "three-played.ini"
+                                              << "lstNotPlayed"
+                                              << "USA: Powerball" << true;
+        QTest::newRow("played to not played") << "three-played.ini"
+                                              << "lstPlayed"
+                                              << "USA: Wisconsin Megabucks" << true;
+        QTest::newRow("five played: no sixth") << "five-played.ini"
+                                               << "lstNotPlayed"
+                                               << "USA: Hot Lotto" << false;
+    }
+
+    void doubleClickMovesAsTheArrowWould()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, list);
+        QFETCH(QString, entry);
+        QFETCH(bool, moves);
+
+        SettingsFixture fixture(settings);
+        frmOptions dialog(fixture.store());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* clicked = dialog.findChild<QListWidget*>(list);
+        const bool toPlayed = clicked == NotPlayed(dialog);
+        QStringList played = Entries(Played(dialog));
+        if (moves && toPlayed)
+            played << entry; // added at the end, as the arrow adds it
+        else if (moves)
+            played.removeOne(entry);
+
+        const QList<QListWidgetItem*> found = clicked->findItems(entry, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        clicked->scrollToItem(found.first());
+        // A double click as the mouse makes it: a click, then the second press.
+        const QPoint at = clicked->visualItemRect(found.first()).center();
+        QTest::mouseClick(clicked->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(clicked->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Entries(Played(dialog)), played);
+        QCOMPARE(Entries(NotPlayed(dialog)).contains(entry), !played.contains(entry));
+    }
+
+    // The empty Played list shows that it has the focus.
+    void emptyPlayedListShowsItsFocus()
+    {
+        SettingsFixture settings(QStringLiteral("none-played.ini"));
+        frmOptions dialog(settings.store());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QListWidget* played = Played(dialog);
+        QCOMPARE(played->count(), 0);
+
+        Button(dialog, "cmdOK")->setFocus();
+        const QImage without = played->grab().toImage();
+        for (int i = 0; i < 20 && !played->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(played->hasFocus());
+        QVERIFY(played->grab().toImage() != without);
+    }
+
     void helpOpensItsPageAndStaysOpen()
     {
         SettingsFixture settings(QStringLiteral("five-played.ini"));

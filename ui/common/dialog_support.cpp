@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "settings/settings_store.h"
+#include "shell/link_label.h"
 #include "shell/message_box.h"
 #include "shell/open_url.h"
 
@@ -146,17 +147,16 @@ QLabel* NewLeader(QWidget* parent, const QString& objectName, int fullStops, con
 QLabel* NewCompanyLink(QWidget* parent)
 {
     const QString address = LinkAddress(Link::GuestEntry);
-    auto* label = new QLabel(parent);
+    auto* label = new LinkLabel(parent);
     label->setObjectName(QStringLiteral("lblCompany"));
     label->setTextFormat(Qt::RichText);
     // The link takes the colour links have on the desktop, readable in dark themes too.
     label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                        .arg(address.toHtmlEscaped(), QUrl(address).host().toHtmlEscaped()));
     label->setToolTip(QObject::tr("Internet connection required..."));
-    label->setCursor(Qt::PointingHandCursor);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(label, &QLabel::linkActivated, label,
-                     [](const QString&) { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+    label->setAccessibleName(QUrl(address).host());
+    QObject::connect(label, &LinkLabel::clicked, label,
+                     [label] { OpenPage(label->window(), LinkAddress(Link::GuestEntry)); });
     return label;
 }
 

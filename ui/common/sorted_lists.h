@@ -32,13 +32,25 @@ public:
     void addSorted(const QString& text);
 };
 
-// A list box that keeps its entries in case-insensitive alphabetical order. Adding an entry
-// leaves the selection as it was.
-class SortedListWidget : public QListWidget
+// A list box that shows it has the keyboard focus even while it is empty, when there is no
+// current entry to draw the focus on.
+class ListBox : public QListWidget
 {
     Q_OBJECT
 public:
     using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A list box that keeps its entries in case-insensitive alphabetical order. Adding an entry
+// leaves the selection as it was.
+class SortedListWidget : public ListBox
+{
+    Q_OBJECT
+public:
+    using ListBox::ListBox;
     void addSorted(const QString& text);
 };
 

@@ -89,6 +89,8 @@ void frmLeagueTable::createTable(TwipsLayout& layout)
     grdTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdTable->verticalHeader()->setDefaultSectionSize(grdTable->fontMetrics().height() + 5);
     grdTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control, not from cell to cell; the arrow keys move in the table.
+    grdTable->setTabKeyNavigation(false);
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTable->setAlternatingRowColors(true);
@@ -230,7 +232,7 @@ void frmLeagueTable::cmdOK_Click()
 
 void frmLeagueTable::cmdHelp_Click()
 {
-    OpenURL(QStringLiteral("league.html"), 1);
+    OpenPage(this, QStringLiteral("league.html"));
 }
 
 void frmLeagueTable::showEvent(QShowEvent* event)

@@ -1,12 +1,14 @@
 #include "ui/main/frm_vavoz_ozivi.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/pick_text.h"
 #include "model/random_source.h"
+#include "shell/clickable_label.h"
 #include "shell/frm_about.h"
+#include "shell/link_label.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
 #include "ui/league/frm_league_table.h"
-#include "ui/main/clickable_label.h"
 #include "ui/main/lottery_panel.h"
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
@@ -16,9 +18,12 @@
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -111,10 +116,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, Qt::
     return label;
 }
 
-// A blue, underlined text that opens a page when clicked.
-ClickableLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geometry)
+// A text in the link colour, underlined, that opens a page when clicked or pressed.
+LinkLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geometry)
 {
-    auto* label = new ClickableLabel(parent);
+    auto* label = new LinkLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(geometry);
     QFont font = SizedFont(label->font(), 8.25);
@@ -201,8 +207,8 @@ void frmVavozOzivi::createControls()
     lblCompany->setObjectName(QStringLiteral("lblCompany"));
     lblCompany->setAccessibleDescription(QStringLiteral("Opens the r-Ederovo guest page"));
     FitLabelToText(lblCompany);
-    connect(lblCompany, &ClickableLabel::clicked, this,
-            [] { OpenURL(LinkAddress(Link::GuestEntry), 1); });
+    connect(lblCompany, &LinkLabel::clicked, this,
+            [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 
     Label1 = MakeLabel(client, QStringLiteral("To find out how, just visit..."),
                        QRect(vexa::FromTwips(1320), vexa::FromTwips(5160),
@@ -212,6 +218,14 @@ void frmVavozOzivi::createControls()
     FitLabelToText(Label1);
 
     cmdGenerate->setFocus();
+
+    // Ctrl+C copies the numbers on show; it has no menu item of its own.
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("actCopyPicks"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &frmVavozOzivi::CopyPicks);
+    addAction(copy);
 }
 
 void frmVavozOzivi::createPanels()
@@ -277,8 +291,9 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
     lblMoreInfo->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
     FitLabelToText(lblMoreInfo);
 
-    for (ClickableLabel* link : {picDYK, lblDYK, lblMoreInfo})
+    for (ClickableLabel* link : {picDYK, lblDYK})
         connect(link, &ClickableLabel::clicked, this, &frmVavozOzivi::openPromoLink);
+    connect(lblMoreInfo, &LinkLabel::clicked, this, &frmVavozOzivi::openPromoLink);
 
     cmdPrevious = new QPushButton(QStringLiteral("<<"), fraDYK);
     cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
@@ -324,11 +339,11 @@ void frmVavozOzivi::createMenus()
 
     QMenu* mnuFree = addMenu("mnuFree", QStringLiteral("F&ree"));
     addItem(mnuFree, "mnuWin", QStringLiteral("\"Win every week...\""),
-            [] { OpenURL(LinkAddress(Link::WinEveryWeek), 1); });
+            [this] { OpenPage(this, LinkAddress(Link::WinEveryWeek)); });
 
     QMenu* mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
     addItem(mnuHelp, "mnuContents", QStringLiteral("&Contents..."),
-            [] { OpenURL(QStringLiteral("welcome.html"), 1); });
+            [this] { OpenPage(this, QStringLiteral("welcome.html")); });
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
     addItem(mnuHelp, "mnuAbout", QStringLiteral("&About..."), [this] { openAbout(); });
 }
@@ -388,17 +403,23 @@ void frmVavozOzivi::ApplyPanelLayout()
         ApplyPanelVisibility(*lotto);
     for (const Lotto* lotto : colLotteries)
         ApplyPanelSlot(*lotto);
+    // A hint that a panel lies over is hidden as well, so that screen readers do not read
+    // what nobody can see.
+    const bool covered = std::any_of(m_panels.begin(), m_panels.end(), [this](QWidget* panel) {
+        return !panel->isHidden() && panel->geometry().intersects(lblOptions->geometry());
+    });
+    lblOptions->setHidden(covered);
     placeInTabOrder();
 }
 
 void frmVavozOzivi::placeInTabOrder()
 {
     // The keyboard follows the eye: the panels from top to bottom (hidden ones are passed
-    // over), then the message box's buttons, then "Think Lucky".
+    // over), then the message box's link and buttons, "Think Lucky", and the company link below.
     std::vector<QWidget*> chain(m_panels.begin(), m_panels.end());
     std::stable_sort(chain.begin(), chain.end(),
                      [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
-    chain.insert(chain.end(), {cmdPrevious, cmdNext, cmdGenerate});
+    chain.insert(chain.end(), {lblMoreInfo, cmdPrevious, cmdNext, cmdGenerate, lblCompany});
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -446,10 +467,14 @@ void frmVavozOzivi::DisplayLotteryBalls(const Lotto& lotto)
         const int i = label->index();
         const bool extra = label->isExtra();
         const int k = extra ? i - panelMain + 1 : i + 1;
-        if (k > (extra ? drawn.ExtraBalls() : drawn.MainBalls()))
+        if (k > (extra ? drawn.ExtraBalls() : drawn.MainBalls())) {
             label->clear();
-        else
-            label->setNumber(extra ? drawn.ExtraBall(k) : drawn.MainBall(k));
+        } else if (extra) {
+            const qint16 value = drawn.ExtraBall(k);
+            label->setNumber(value, SpokenExtraBall(drawn, value));
+        } else {
+            label->setNumber(drawn.MainBall(k));
+        }
     }
 }
 
@@ -466,6 +491,37 @@ void frmVavozOzivi::PanelClicked(Lotto& lotto, Qt::MouseButton button)
     const LotteryPanel* panel = panelOf(lotto);
     mnuLottery->exec(panel ? panel->menuPosition() : QCursor::pos());
     strSelectedLottery = SyndicateEntry;
+}
+
+bool frmVavozOzivi::IsDrawn(const LotteryPanel& panel)
+{
+    const QList<BallLabel*>& labels = panel.labels();
+    return !labels.isEmpty() &&
+           std::none_of(labels.begin(), labels.end(), [](BallLabel* b) { return b->isHidden(); });
+}
+
+void frmVavozOzivi::CopyPicks()
+{
+    // The focused panel alone, or else every visible panel from the top slot down; panels
+    // with no numbers yet add nothing.
+    std::vector<const LotteryPanel*> panels;
+    if (const auto* focused = qobject_cast<const LotteryPanel*>(focusWidget())) {
+        panels.push_back(focused);
+    } else {
+        for (const LotteryPanel* panel : m_panels) {
+            if (!panel->isHidden())
+                panels.push_back(panel);
+        }
+        std::stable_sort(panels.begin(), panels.end(),
+                         [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+    }
+    QStringList lines;
+    for (const LotteryPanel* panel : panels) {
+        if (const Lotto* lotto = *panel->row().lottery; lotto && IsDrawn(*panel))
+            lines << PickLine(*lotto);
+    }
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
 }
 
 void frmVavozOzivi::ThinkLucky()
@@ -511,7 +567,7 @@ void frmVavozOzivi::ShowPromo(qint16 mode)
 
 void frmVavozOzivi::openPromoLink()
 {
-    OpenURL(strPromoLink[intPromoIndex], 1);
+    OpenPage(this, strPromoLink[intPromoIndex]);
 }
 
 // Each secondary window is made afresh, runs modally and is gone when it closes.

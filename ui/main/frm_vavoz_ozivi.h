@@ -20,6 +20,7 @@ namespace vexa {
 
 class BallLabel;
 class ClickableLabel;
+class LinkLabel;
 class LotteryPanel;
 
 // The main window: the lottery panels in their five slots, "Think Lucky", the
@@ -57,6 +58,9 @@ public:
 public Q_SLOTS:
     // "Think Lucky": fresh numbers for every lottery, and a fresh message.
     void ThinkLucky();
+    // Ctrl+C: the pick of the focused panel, or else of every visible panel in slot order,
+    // one line each, as plain text. Nothing is copied while no shown panel has numbers.
+    void CopyPicks();
     void openOddsWindow();
     void openLeagueTable();
     // The options dialog; the panels follow the settings again however it was closed.
@@ -81,6 +85,8 @@ private:
     void endProgram();
 
     LotteryPanel* panelOf(const Lotto& lotto) const;
+    // Whether the panel shows numbers, that is whether its lottery was drawn.
+    static bool IsDrawn(const LotteryPanel& panel);
 
     SettingsStore m_settings;
     ArtworkCache m_artwork;
@@ -100,13 +106,13 @@ private:
     QGroupBox* fraDYK = nullptr;
     ClickableLabel* picDYK = nullptr;
     ClickableLabel* lblDYK = nullptr;
-    ClickableLabel* lblMoreInfo = nullptr;
+    LinkLabel* lblMoreInfo = nullptr;
     QPushButton* cmdPrevious = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdGenerate = nullptr;
     QLabel* lblThinkLucky = nullptr;
     QLabel* Label1 = nullptr;
-    ClickableLabel* lblCompany = nullptr;
+    LinkLabel* lblCompany = nullptr;
     std::array<LotteryPanel*, 31> m_panels{};
 
     QMenu* mnuLottery = nullptr;

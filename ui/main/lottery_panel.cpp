@@ -70,11 +70,11 @@ BallLabel::BallLabel(const QString& arrayName, int index, bool extra, QWidget* p
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void BallLabel::setNumber(qint16 value)
+void BallLabel::setNumber(qint16 value, const QString& spoken)
 {
     const QString text = QString::number(value);
     setText(text);
-    setAccessibleName(text);
+    setAccessibleName(spoken.isEmpty() ? text : spoken);
 }
 
 QRect BallLabel::ballRect() const

@@ -12,7 +12,8 @@ class ArtworkCache;
 
 // One number of a lottery panel. Its object name is the name of its array ("lblPowerball"),
 // its index is its place in the array, 0 leftmost. The ball it sits on is drawn by its
-// panel; the label itself draws only the number, and keeps its accessible name equal to it.
+// panel; the label itself draws only the number; its accessible name is the number, after the
+// balls' name for an extra ball.
 class BallLabel : public QLabel
 {
     Q_OBJECT
@@ -22,8 +23,9 @@ public:
 
     int index() const { return m_index; }
     bool isExtra() const { return m_extra; }
-    // Shows `value` in decimal; screen readers read the same text.
-    void setNumber(qint16 value);
+    // Shows `value` in decimal. Screen readers read `spoken` when given ("Power Ball 5"), else
+    // the same text.
+    void setNumber(qint16 value, const QString& spoken = {});
     // Where the ball behind the number is drawn, in the panel's coordinates.
     QRect ballRect() const;
 

@@ -350,7 +350,7 @@ void frmOdds::cmdOK_Click()
 
 void frmOdds::cmdHelp_Click()
 {
-    OpenURL(QStringLiteral("odds.html"), 1);
+    OpenPage(this, QStringLiteral("odds.html"));
 }
 
 QString frmOdds::imgLotteryResource(int position)

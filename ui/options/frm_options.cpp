@@ -96,7 +96,7 @@ void frmOptions::createViewTab(TwipsLayout& layout)
 
     lblPlayed = NewLabel(page, QStringLiteral("lblPlayed"), tr("Played (5 max.)"), DialogFont());
     layout.placeAt(lblPlayed, 120, 600);
-    lstPlayed = new QListWidget(page);
+    lstPlayed = new ListBox(page);
     lstPlayed->setObjectName(QStringLiteral("lstPlayed"));
     lblPlayed->setBuddy(lstPlayed);
     layout.place(lstPlayed, 120, 840, 2775, 1620);
@@ -129,6 +129,15 @@ void frmOptions::createViewTab(TwipsLayout& layout)
     connect(cmdRemove, &QPushButton::clicked, this, &frmOptions::cmdRemove_Click);
     connect(cmdUp, &QPushButton::clicked, this, &frmOptions::cmdUp_Click);
     connect(cmdDown, &QPushButton::clicked, this, &frmOptions::cmdDown_Click);
+    // A double click on an entry moves it across, as its arrow button would when it can.
+    const auto moveWith = [](QPushButton* arrow) {
+        return [arrow] {
+            if (arrow->isEnabled())
+                arrow->click();
+        };
+    };
+    connect(lstNotPlayed, &QListWidget::itemDoubleClicked, this, moveWith(cmdAdd));
+    connect(lstPlayed, &QListWidget::itemDoubleClicked, this, moveWith(cmdRemove));
 
     // Right-aligned so that it ends where it was meant to, beside the Up button, in any type.
     QLabel* orderBy = NewLabel(page, QStringLiteral("Label3"), tr("Order by..."), DialogFont());
@@ -371,7 +380,7 @@ void frmOptions::cmdOK_Click()
 
 void frmOptions::cmdHelp_Click()
 {
-    OpenURL(QStringLiteral("options.html"), 1);
+    OpenPage(this, QStringLiteral("options.html"));
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event)

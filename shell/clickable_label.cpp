@@ -1,4 +1,4 @@
-#include "ui/main/clickable_label.h"
+#include "shell/clickable_label.h"
 
 #include <QMouseEvent>
 
