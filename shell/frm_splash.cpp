@@ -1,8 +1,8 @@
 #include "shell/frm_splash.h"
 
 #include "shell/banner.h"
+#include "shell/startup_log.h"
 #include "shell/version_info.h"
-#include "ui/main/startup_log.h"
 
 #include <QApplication>
 #include <QCloseEvent>

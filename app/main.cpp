@@ -1,8 +1,8 @@
 #include "settings/app_paths.h"
 #include "settings/settings_store.h"
 #include "shell/frm_splash.h"
+#include "shell/startup_log.h"
 #include "ui/main/frm_vavoz_ozivi.h"
-#include "ui/main/startup_log.h"
 
 #include <QApplication>
 #include <QIcon>
