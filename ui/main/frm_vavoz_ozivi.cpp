@@ -466,7 +466,8 @@ void frmVavozOzivi::PanelClicked(Lotto& lotto, Qt::MouseButton button)
 
 void frmVavozOzivi::ThinkLucky()
 {
-    ShowAllBalls(false);
+    // The numbers go and come back with new values; nothing is painted in between, so
+    // hiding them first would change nothing on the screen and only queue repaints.
     ShowPromo(0);
     ReleaseAllBalls();
     for (const Lotto* lotto : colLotteries)

@@ -68,6 +68,7 @@ BallLabel::BallLabel(const QString& arrayName, int index, bool extra, QWidget* p
     setAlignment(Qt::AlignCenter);
     // Right clicks belong to the panel's own menu, not to a context menu of the label.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    m_shown.setTextFormat(Qt::PlainText);
 }
 
 void BallLabel::setNumber(qint16 value)
@@ -82,6 +83,20 @@ QRect BallLabel::ballRect() const
     QRect ball(0, 0, BallDiameter, BallDiameter);
     ball.moveCenter(geometry().center());
     return ball;
+}
+
+void BallLabel::paintEvent(QPaintEvent*)
+{
+    if (m_shown.text() != text()) {
+        m_shown.setText(text());
+        m_shown.prepare(QTransform(), font());
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QSizeF size = m_shown.size();
+    painter.drawStaticText(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                           m_shown);
 }
 
 bool BallLabel::event(QEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QStaticText>
 #include <QWidget>
 
 namespace vexa {
@@ -29,10 +30,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Draws the number from a layout kept between paints: a press of "Think Lucky" repaints
+    // every number at once, and laying each one out again would cost most of a frame.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_index;
     bool m_extra;
+    QStaticText m_shown;
 };
 
 // The picture box of one lottery: the lottery's artwork with its ball labels on it.
