@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCursor>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +52,22 @@ public:
     }
 };
 
+// A number laid out in a font, shared by every ball: a press shows a few dozen of the same
+// hundred or so numbers again, and laying a number out costs more than drawing it.
+QStaticText LaidOut(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> laidOut;
+    const QString key = font.key() + u'\n' + text;
+    auto found = laidOut.constFind(key);
+    if (found == laidOut.constEnd()) {
+        QStaticText shown(text);
+        shown.setTextFormat(Qt::PlainText);
+        shown.prepare(QTransform(), font);
+        found = laidOut.insert(key, shown);
+    }
+    return *found;
+}
+
 QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("vexa::LotteryPanel") && object && object->isWidgetType())
@@ -68,7 +85,6 @@ BallLabel::BallLabel(const QString& arrayName, int index, bool extra, QWidget* p
     setAlignment(Qt::AlignCenter);
     // Right clicks belong to the panel's own menu, not to a context menu of the label.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    m_shown.setTextFormat(Qt::PlainText);
 }
 
 void BallLabel::setNumber(qint16 value)
@@ -87,10 +103,8 @@ QRect BallLabel::ballRect() const
 
 void BallLabel::paintEvent(QPaintEvent*)
 {
-    if (m_shown.text() != text()) {
-        m_shown.setText(text());
-        m_shown.prepare(QTransform(), font());
-    }
+    if (m_shown.text() != text())
+        m_shown = LaidOut(text(), font());
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));

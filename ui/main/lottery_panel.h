@@ -31,7 +31,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     // Draws the number from a layout kept between paints: a press of "Think Lucky" repaints
-    // every number at once, and laying each one out again would cost most of a frame.
+    // every number at once, and laying each one out afresh would cost most of a frame.
     void paintEvent(QPaintEvent* event) override;
 
 private:
