@@ -68,6 +68,12 @@ int main(int argc, char* argv[])
         window->show();
         return window.get();
     });
+    // While the splash waits, the pictures and fonts of the main window's first frame are
+    // made ready, leaving the hand-over only the window's own load.
+    QObject::connect(splash, &vexa::frmSplash::painted, splash, [] {
+        vexa::frmVavozOzivi::prepare(vexa::SettingsStore::forApplication());
+        qCInfo(vexa::lcStartup, "main window prepared");
+    });
     splash->show();
     return QApplication::exec();
 }

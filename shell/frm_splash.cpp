@@ -116,7 +116,12 @@ void frmSplash::paintEvent(QPaintEvent* event)
         m_painted = true;
         // Reported once the whole first frame, banner included, is on the screen.
         QMetaObject::invokeMethod(
-            this, [] { qCInfo(lcStartup, "splash painted"); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                qCInfo(lcStartup, "splash painted");
+                Q_EMIT painted();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void everyControlHasAnAccessibleName();
     void panelsPaintTheirWholeArea();
     void numbersAreDrawnInTheMiddleOfTheirBalls();
+    void preparedArtworkCoversTheFirstFrame_data();
+    void preparedArtworkCoversTheFirstFrame();
 
 private:
     MainWindowUnderTest m_main;
@@ -449,6 +451,29 @@ void MainWindowTest::numbersAreDrawnInTheMiddleOfTheirBalls()
             }
         }
     }
+}
+
+void MainWindowTest::preparedArtworkCoversTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("shipped settings") << vexa::test::ShippedSettings();
+    QTest::newRow("slots 1 to 4 only") << vexa::test::MainFixture("slots_1_to_4.ini");
+    QTest::newRow("no lottery played") << vexa::test::MainFixture("none.ini");
+}
+
+void MainWindowTest::preparedArtworkCoversTheFirstFrame()
+{
+    // What is drawn ahead while the splash waits is what the window's first frame shows:
+    // building, showing and painting the window then draws no picture of its own.
+    QFETCH(QString, settings);
+    ArtworkCache& artwork = ArtworkCache::shared();
+    artwork.clear();
+    frmVavozOzivi::prepare(SettingsStore(settings, QString()));
+    const qsizetype prepared = artwork.drawnCount();
+    QVERIFY(prepared > 0);
+    QVERIFY(m_main.open(settings));
+    m_main.window()->grab();
+    QCOMPARE(artwork.drawnCount(), prepared);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -10,6 +10,18 @@ namespace vexa {
 ArtworkCache::ArtworkCache() = default;
 ArtworkCache::~ArtworkCache() = default;
 
+void ArtworkCache::clear()
+{
+    m_pixmaps.clear();
+    m_pictures.clear();
+}
+
+ArtworkCache& ArtworkCache::shared()
+{
+    static ArtworkCache cache;
+    return cache;
+}
+
 QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                              QColor background)
 {

@@ -23,6 +23,14 @@ public:
     // A null pixmap when the file is missing or not a picture.
     QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                    QColor background = Qt::transparent);
+    // How many pictures have been drawn so far, one for each path, size, ratio and colour.
+    qsizetype drawnCount() const { return m_pixmaps.size(); }
+    // Forgets every picture; each is drawn again when next asked for.
+    void clear();
+
+    // The program's one cache: the main window draws from it, and it can be filled ahead
+    // of the window while the splash is up.
+    static ArtworkCache& shared();
 
     ArtworkCache();
     ~ArtworkCache();

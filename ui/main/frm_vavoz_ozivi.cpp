@@ -1,7 +1,9 @@
 #include "ui/main/frm_vavoz_ozivi.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/lottery_table.h"
 #include "model/random_source.h"
+#include "settings/ini.h"
 #include "shell/frm_about.h"
 #include "shell/open_url.h"
 #include "shell/startup_log.h"
@@ -16,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -46,6 +50,7 @@ constexpr std::array<const char*, 5> imgList{
 constexpr QSize PromoPictureSize(159, 74);
 
 const QString ProgramIconPicture = QStringLiteral(":/icon/vexa.svg");
+constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};
 const QString InternetHint = QStringLiteral("Internet connection required...");
 
 QRect FromTwips(int left, int top, int width, int height)
@@ -61,6 +66,13 @@ QFont SizedFont(const QFont& base, qreal points, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+// The window's texts: 8.25 points for the layout, 9.75 for the message, 12 bold for
+// "Think Lucky", 9.75 bold for the numbers.
+constexpr qreal LayoutPoints = 8.25;
+constexpr qreal MessagePoints = 9.75;
+constexpr qreal ButtonPoints = 12;
+constexpr qreal NumberPoints = 9.75;
 
 // Text as a label shows it: "&&" is one ampersand, a lone "&" only marks an access key.
 QString WithoutMnemonics(const QString& text)
@@ -122,7 +134,7 @@ ClickableLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect&
     auto* label = new ClickableLabel(parent);
     label->setText(text);
     label->setGeometry(geometry);
-    QFont font = SizedFont(label->font(), 8.25);
+    QFont font = SizedFont(label->font(), LayoutPoints);
     font.setUnderline(true);
     label->setFont(font);
     QPalette colours = label->palette();
@@ -134,7 +146,7 @@ ClickableLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect&
 } // namespace
 
 frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
-    : QMainWindow(parent), m_settings(std::move(settings))
+    : QMainWindow(parent), m_settings(std::move(settings)), m_artwork(ArtworkCache::shared())
 {
     setObjectName(QStringLiteral("frmVavozOzivi"));
     setWindowTitle(QStringLiteral("Vexa"));
@@ -143,7 +155,7 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : IconSizes)
         icon.addPixmap(m_artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0));
     setWindowIcon(icon);
 
@@ -158,13 +170,43 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
 
 frmVavozOzivi::~frmVavozOzivi() = default;
 
+void frmVavozOzivi::prepare(const SettingsStore& settings)
+{
+    ArtworkCache& artwork = ArtworkCache::shared();
+    for (const int size : IconSizes)
+        artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
+    for (const char* picture : imgList)
+        artwork.pixmap(QString::fromLatin1(picture), PromoPictureSize, ratio);
+    // The panels the settings show; the others are drawn when the options first show them.
+    const QColor background = QGuiApplication::palette().color(QPalette::Window);
+    for (const LotteryDefinition& lottery : LotteryTable) {
+        const QString key = QString::fromUtf8(lottery.key.data(), lottery.key.size());
+        if (!ToTruthValue(settings.read(ini::SectionVisible, key)).value_or(false))
+            continue;
+        for (const PanelRow& row : PanelTable) {
+            if (lottery.picture == row.picture)
+                LotteryPanel::prepareArtwork(row, artwork, ratio, background);
+        }
+    }
+
+    // Loading a font the first time costs more than laying out a window's worth of text.
+    const QFont base = QGuiApplication::font();
+    for (const QFont& font :
+         {SizedFont(base, LayoutPoints), SizedFont(base, MessagePoints),
+          SizedFont(base, ButtonPoints, true), SizedFont(base, NumberPoints, true)})
+        QFontMetrics(font).height();
+}
+
 void frmVavozOzivi::createControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(vexa::FromTwips(ClientWidth), vexa::FromTwips(ClientHeight));
     // The layout was drawn for an 8.25 point font.
-    client->setFont(SizedFont(font(), 8.25));
+    client->setFont(SizedFont(font(), LayoutPoints));
     setCentralWidget(client);
 
     fraResults = new QGroupBox(QStringLiteral("Your Lotto Numbers"), client);
@@ -184,7 +226,7 @@ void frmVavozOzivi::createControls()
     cmdGenerate = new QPushButton(QStringLiteral("Think Lucky"), client);
     cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
     cmdGenerate->setGeometry(FromTwips(6120, 4920, 2655, 495));
-    cmdGenerate->setFont(SizedFont(client->font(), 12, true));
+    cmdGenerate->setFont(SizedFont(client->font(), ButtonPoints, true));
     cmdGenerate->setDefault(true);
     cmdGenerate->setAutoDefault(true);
     connect(cmdGenerate, &QPushButton::clicked, this, &frmVavozOzivi::ThinkLucky);
@@ -267,7 +309,7 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
     lblDYK->setWordWrap(true);
     // White like the picture box it lies on, which paints the white for both.
     lblDYK->setPalette(paper);
-    lblDYK->setFont(SizedFont(client->font(), 9.75));
+    lblDYK->setFont(SizedFont(client->font(), MessagePoints));
     lblDYK->setToolTip(InternetHint);
     lblDYK->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
 

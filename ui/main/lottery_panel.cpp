@@ -52,6 +52,16 @@ public:
     }
 };
 
+QString PanelPicture(const PanelRow& row)
+{
+    return QStringLiteral(":/panels/%1.svg").arg(QLatin1String(row.picture));
+}
+
+QSize PanelSize()
+{
+    return QSize(FromTwips(panel::Width), FromTwips(panel::Height));
+}
+
 // A number laid out in a font, shared by every ball: a press shows a few dozen of the same
 // hundred or so numbers again, and laying a number out costs more than drawing it.
 QStaticText LaidOut(const QString& text, const QFont& font)
@@ -124,12 +134,10 @@ bool BallLabel::event(QEvent* event)
 }
 
 LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent)
-    : QWidget(parent), m_row(row), m_artwork(artwork),
-      m_picture(QStringLiteral(":/panels/%1.svg").arg(QLatin1String(row.picture)))
+    : QWidget(parent), m_row(row), m_artwork(artwork), m_picture(PanelPicture(row))
 {
     setObjectName(QString::fromLatin1(row.picture));
-    setGeometry(FromTwips(panel::Left), FromTwips(row.designTop), FromTwips(panel::Width),
-                FromTwips(panel::Height));
+    setGeometry(QRect(QPoint(FromTwips(panel::Left), FromTwips(row.designTop)), PanelSize()));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -161,6 +169,14 @@ LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* 
                            FromTwips(panel::BallWidth), FromTwips(panel::BallHeight));
         m_labels.append(label);
     }
+}
+
+void LotteryPanel::prepareArtwork(const PanelRow& row, ArtworkCache& artwork, qreal ratio,
+                                  QColor background)
+{
+    artwork.pixmap(PanelPicture(row), PanelSize(), ratio, background);
+    for (const QString& picture : {EmptyBallPicture, MainBallPicture, ExtraBallPicture})
+        artwork.pixmap(picture, QSize(BallDiameter, BallDiameter), ratio);
 }
 
 void LotteryPanel::paintEvent(QPaintEvent*)

@@ -59,6 +59,11 @@ public:
     // Acts as a click of `button` made without the mouse.
     void activate(Qt::MouseButton button);
 
+    // Draws into `artwork` what a panel showing `row` paints first: its picture over
+    // `background` and the balls, at the given device pixel ratio.
+    static void prepareArtwork(const PanelRow& row, ArtworkCache& artwork, qreal ratio,
+                               QColor background);
+
 Q_SIGNALS:
     void released(Qt::MouseButton button);
     void hovered();
