@@ -69,10 +69,9 @@ void frmSplash::createControls()
     setWindowTitle(info.productName);
     setFixedSize(ClientSize);
 
-    m_picIcon = new QLabel(this);
+    m_picIcon = new BannerLabel(this);
     m_picIcon->setObjectName(QStringLiteral("picIcon"));
     m_picIcon->setGeometry(QRect(QPoint(0, 0), ClientSize));
-    m_picIcon->setPixmap(BannerPixmap(ClientSize, devicePixelRatioF()));
     m_picIcon->setAccessibleName(info.productName);
 
     m_label1 = new QLabel(info.companyName, m_picIcon);

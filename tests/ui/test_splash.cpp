@@ -85,7 +85,7 @@ void TestSplash::showsTheBuildsVersion()
         QVERIFY2(!QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty(),
                  qPrintable(label->objectName()));
     // The banner is really drawn: not one flat colour.
-    const QImage image = banner->pixmap().toImage();
+    const QImage image = banner->grab().toImage();
     QVERIFY(image.pixel(183, 86) != image.pixel(2, 2));
     delete splash;
 }

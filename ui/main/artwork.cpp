@@ -13,7 +13,6 @@ ArtworkCache::~ArtworkCache() = default;
 void ArtworkCache::clear()
 {
     m_pixmaps.clear();
-    m_pictures.clear();
 }
 
 ArtworkCache& ArtworkCache::shared()
@@ -29,10 +28,9 @@ QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelR
     if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
         return *found;
 
-    std::shared_ptr<QSvgRenderer>& picture = m_pictures[path];
-    if (!picture)
-        picture = std::make_shared<QSvgRenderer>(path);
-    QSvgRenderer& renderer = *picture;
+    // The file is read for the drawing and let go: each picture is drawn at one size, and a
+    // parsed drawing kept for every file would outweigh the pixmaps.
+    QSvgRenderer renderer(path);
 
     QPixmap drawn;
     if (renderer.isValid()) {

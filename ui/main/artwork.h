@@ -12,9 +12,8 @@ class QSvgRenderer;
 
 namespace vexa {
 
-// The window's pictures, drawn from the SVG files compiled into the program. Each file is
-// read when it is first needed and drawn at most once for each size; later calls hand back
-// the same pixmap.
+// The window's pictures, drawn from the SVG files compiled into the program. Each picture is
+// drawn at most once for each size; later calls hand back the same pixmap.
 class ArtworkCache
 {
 public:
@@ -52,8 +51,6 @@ private:
     }
 
     QHash<Key, QPixmap> m_pixmaps;
-    // Each file, read once.
-    QHash<QString, std::shared_ptr<QSvgRenderer>> m_pictures;
 };
 
 } // namespace vexa
