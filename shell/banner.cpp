@@ -28,11 +28,9 @@ QPixmap BannerPixmap(QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
-BannerLabel::BannerLabel(QWidget* parent) : QLabel(parent)
-{
-    // Every pixel is the banner's: nothing behind it needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+// Not marked opaque, though it is: a window wholly covered by an opaque child is never
+// painted itself, and the splash reports its first frame from its own paint.
+BannerLabel::BannerLabel(QWidget* parent) : QLabel(parent) {}
 
 void BannerLabel::paintEvent(QPaintEvent*)
 {
