@@ -178,8 +178,8 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    for (const char* picture : imgList)
-        artwork.pixmap(QString::fromLatin1(picture), PromoPictureSize, ratio);
+    // The message picture is left to the window's load, which picks the message: drawing all
+    // five ahead would cost more memory than drawing one costs time.
     // The panels the settings show; the others are drawn when the options first show them.
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     for (const LotteryDefinition& lottery : LotteryTable) {
