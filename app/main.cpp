@@ -72,10 +72,11 @@ int main(int argc, char* argv[])
     qCInfo(vexa::lcStartup, "help: %s",
            qUtf8Printable(vexa::AppPaths::helpPage(QStringLiteral("welcome.html"))));
 
-    // The program opens on the splash window, which creates and shows the main window when
-    // its two seconds are up. The main window then lives until the program ends.
     if (fontSetUp.joinable())
         fontSetUp.join();
+
+    // The program opens on the splash window, which creates and shows the main window when
+    // its two seconds are up. The main window then lives until the program ends.
     std::unique_ptr<vexa::frmVavozOzivi> window;
     auto* splash = new vexa::frmSplash([&window]() -> QWidget* {
         window = std::make_unique<vexa::frmVavozOzivi>();
