@@ -12,7 +12,9 @@ bench/bare_window.cpp does the same with empty windows. Both report milestones o
 
 The programs alternate on one private Xvfb display, after a warm-up run each, and are closed
 through their main window's close box once it has painted.
-Goal: Vexa at most 1.5 times the bare program on each measure.
+Goals: the splash at most 1.25 times the bare program's; the hand-over within 8 ms (half a
+60 Hz frame), whatever the bare program takes; peak memory at most 1.35 times the bare
+program's.
 
     cmake -S . -B build -G Ninja -DVEXA_BUILD_BENCH=ON && ninja -C build vexa bare_window
     /usr/bin/python3 bench/startup.py build            # --runs 15 for more runs
@@ -30,7 +32,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "system"))
 from desktop_session import DesktopSession, fail, wait_for  # noqa: E402
 
-GOAL = 1.5
+# measure: (unit, goal, whether the goal is a ratio to the bare program or Vexa's own figure)
+GOALS = {"splash": ("ms", 1.25, "ratio"), "hand-over": ("ms", 8.0, "own"),
+         "peak memory": ("MiB", 1.35, "ratio")}
 PATTERN = "%{time boot} %{category}: %{message}"
 MILESTONES = ("splash painted", "hand-over", "first paint")
 
@@ -95,16 +99,17 @@ def main():
                 if turn > 0:  # the first turn warms the caches
                     results[name].append(result)
 
-    units = {"splash": "ms", "hand-over": "ms", "peak memory": "MiB"}
-    print(f"median of {args.runs} runs each   vexa      bare     ratio   goal <= {GOAL}x")
+    print(f"median of {args.runs} runs each   vexa      bare     ratio   goal")
     met = True
-    for measure, unit in units.items():
+    for measure, (unit, goal, kind) in GOALS.items():
         vexa = statistics.median(r[measure] for r in results["vexa"])
         bare = statistics.median(r[measure] for r in results["bare"])
         ratio = vexa / bare if bare else float("inf")
-        met &= ratio <= GOAL
+        ok = (ratio if kind == "ratio" else vexa) <= goal
+        met &= ok
+        wanted = f"<= {goal}x" if kind == "ratio" else f"<= {goal:g} {unit}"
         print(f"{measure + ' (' + unit + ')':22} {vexa:8.1f}  {bare:8.1f}   {ratio:5.2f}x   "
-              f"{'met' if ratio <= GOAL else 'MISSED'}")
+              f"{wanted:10} {'met' if ok else 'MISSED'}")
     return 0 if met else 1
 
 

@@ -10,7 +10,7 @@ set -euo pipefail
 build_packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  libgl-dev libxkbcommon-dev libpcg-cpp-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev libpcg-cpp-dev
   fonts-dejavu-core
 )
 

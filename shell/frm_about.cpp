@@ -4,7 +4,7 @@
 #include "shell/link_label.h"
 #include "shell/open_url.h"
 #include "shell/registry_value.h"
-#include "ui/common/dialog_support.h"
+#include "shell/text_fit.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

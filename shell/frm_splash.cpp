@@ -1,9 +1,9 @@
 #include "shell/frm_splash.h"
 
 #include "shell/banner.h"
+#include "shell/startup_log.h"
+#include "shell/text_fit.h"
 #include "shell/version_info.h"
-#include "ui/common/dialog_support.h"
-#include "ui/main/startup_log.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,7 +43,6 @@ frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
 
     createControls();
     m_lblVersion->setText(VersionInfo::current().versionText());
-    // Right-aligned: when the font in use needs more room, the label grows to the left.
     m_lblVersion->setGeometry(GrownToText(m_lblVersion, VersionRect));
 
     m_timer = new QTimer(this);
@@ -68,10 +67,9 @@ void frmSplash::createControls()
     setWindowTitle(info.productName);
     setFixedSize(ClientSize);
 
-    m_picIcon = new QLabel(this);
+    m_picIcon = new BannerLabel(this);
     m_picIcon->setObjectName(QStringLiteral("picIcon"));
     m_picIcon->setGeometry(QRect(QPoint(0, 0), ClientSize));
-    m_picIcon->setPixmap(BannerPixmap(ClientSize, devicePixelRatioF()));
     m_picIcon->setAccessibleName(info.productName);
 
     m_label1 = new QLabel(info.companyName, m_picIcon);
@@ -82,8 +80,8 @@ void frmSplash::createControls()
     bold.setPointSizeF(9.75);
     bold.setBold(true);
     m_label1->setFont(bold);
-    m_label1->setGeometry(GrownToText(m_label1, Label1Rect));
     MakeWhiteOverlay(m_label1);
+    m_label1->setGeometry(GrownToText(m_label1, Label1Rect));
 
     m_lblVersion = new QLabel(m_picIcon);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -116,7 +114,12 @@ void frmSplash::paintEvent(QPaintEvent* event)
         m_painted = true;
         // Reported once the whole first frame, banner included, is on the screen.
         QMetaObject::invokeMethod(
-            this, [] { qCInfo(lcStartup, "splash painted"); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                qCInfo(lcStartup, "splash painted");
+                Q_EMIT painted();
+            },
+            Qt::QueuedConnection);
     }
 }
 

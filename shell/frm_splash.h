@@ -25,6 +25,8 @@ public:
     ~frmSplash() override;
 
 Q_SIGNALS:
+    // The first frame is on the screen; what the two seconds' wait leaves room for can start.
+    void painted();
     // The main window is up and the splash is about to go.
     void handedOver(QWidget* mainWindow);
 

@@ -55,6 +55,9 @@ private Q_SLOTS:
     void panelToolTips();
     void everyControlHasAnAccessibleName();
     void panelsPaintTheirWholeArea();
+    void numbersAreDrawnInTheMiddleOfTheirBalls();
+    void preparedArtworkCoversTheFirstFrame_data();
+    void preparedArtworkCoversTheFirstFrame();
 
 private:
     MainWindowUnderTest m_main;
@@ -416,6 +419,70 @@ void MainWindowTest::panelsPaintTheirWholeArea()
         QVERIFY(shot.pixelColor((QPointF(area.topLeft() + QPoint(20, 40)) * ratio).toPoint()) !=
                 background);
     }
+}
+
+void MainWindowTest::numbersAreDrawnInTheMiddleOfTheirBalls()
+{
+    // Each shown number is on the screen, dark on its ball and centred on it, the second
+    // press's numbers as well as the first's.
+    QVERIFY(m_main.open(vexa::test::ShippedSettings()));
+    auto* generate = m_main.control<QPushButton>(QStringLiteral("cmdGenerate"));
+    for (int press = 1; press <= 2; ++press) {
+        generate->click();
+        frmVavozOzivi* window = m_main.window();
+        const QImage shot = window->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (const Lotto* lotto : colLotteries) {
+            if (!m_main.panel(*lotto)->isVisible())
+                continue;
+            for (BallLabel* ball : m_main.balls(*lotto)) {
+                const QString where = QStringLiteral("press %1, %2(%3) showing %4")
+                                          .arg(press)
+                                          .arg(ball->objectName())
+                                          .arg(ball->index())
+                                          .arg(ball->text());
+                const QRect area(ball->mapTo(window, QPoint(0, 0)), ball->size());
+                QRect ink;
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const QPoint pixel = (QPointF(x, y) * ratio).toPoint();
+                        if (shot.pixelColor(pixel).lightness() < 40)
+                            ink |= QRect(x, y, 1, 1);
+                    }
+                }
+                QVERIFY2(!ink.isEmpty(), qPrintable(where + ": nothing drawn"));
+                const QPoint off = ink.center() - area.center();
+                QVERIFY2(
+                    qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                    qPrintable(where +
+                               QStringLiteral(": %1,%2 off centre").arg(off.x()).arg(off.y())));
+            }
+        }
+    }
+}
+
+void MainWindowTest::preparedArtworkCoversTheFirstFrame_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("shipped settings") << vexa::test::ShippedSettings();
+    QTest::newRow("slots 1 to 4 only") << vexa::test::MainFixture("slots_1_to_4.ini");
+    QTest::newRow("no lottery played") << vexa::test::MainFixture("none.ini");
+}
+
+void MainWindowTest::preparedArtworkCoversTheFirstFrame()
+{
+    // What is drawn ahead while the splash waits is what the window's first frame shows:
+    // building, showing and painting the window then draws no picture of its own but the
+    // message's, which its load picks.
+    QFETCH(QString, settings);
+    ArtworkCache& artwork = ArtworkCache::shared();
+    artwork.clear();
+    frmVavozOzivi::prepare(SettingsStore(settings, QString()));
+    const qsizetype prepared = artwork.drawnCount();
+    QVERIFY(prepared > 0);
+    QVERIFY(m_main.open(settings));
+    m_main.window()->grab();
+    QCOMPARE(artwork.drawnCount(), prepared + 1);
 }
 
 QTEST_MAIN(MainWindowTest)

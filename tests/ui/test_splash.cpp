@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void versionText();
     void showsTheBuildsVersion();
     void isAFramelessWindowInTheMiddleOfTheScreen();
+    void reportsItsFirstFrameOnce();
     void handsOverToTheMainWindowAfterTwoSeconds();
     void ignoresClicksKeysAndCloseRequests();
     void cleanup();
@@ -85,7 +87,7 @@ void TestSplash::showsTheBuildsVersion()
         QVERIFY2(!QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).isEmpty(),
                  qPrintable(label->objectName()));
     // The banner is really drawn: not one flat colour.
-    const QImage image = banner->pixmap().toImage();
+    const QImage image = banner->grab().toImage();
     QVERIFY(image.pixel(183, 86) != image.pixel(2, 2));
     delete splash;
 }
@@ -100,6 +102,21 @@ void TestSplash::isAFramelessWindowInTheMiddleOfTheScreen()
     QCOMPARE(splash->size(), QSize(368, 174));
     const QPoint screenCentre = splash->screen()->availableGeometry().center();
     QVERIFY((splash->geometry().center() - screenCentre).manhattanLength() <= 2);
+    delete splash;
+}
+
+void TestSplash::reportsItsFirstFrameOnce()
+{
+    // The program prepares the main window once the splash's first frame is on the screen:
+    // the banner covering the whole window must not keep the splash from reporting it.
+    QPointer<frmSplash> splash = new frmSplash([] { return nullptr; });
+    QSignalSpy painted(splash.data(), &frmSplash::painted);
+    splash->show();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QTRY_COMPARE(painted.count(), 1);
+    splash->repaint();
+    QTest::qWait(20);
+    QCOMPARE(painted.count(), 1);
     delete splash;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/ini.h"
+#include "shell/text_fit.h"
 
 #include <QFont>
 #include <QList>
@@ -29,13 +30,6 @@ void CentreOnScreen(QWidget* window);
 // A label of plain text that shows its text as given ("&" included).
 QLabel* NewLabel(QWidget* parent, const QString& objectName, const QString& text,
                  const QFont& font);
-// `box` made `wider` pixels wider away from the side its text is aligned to: a right-aligned
-// text grows to the left, a centred one both ways, any other to the right.
-QRect Widened(QRect box, Qt::Alignment alignment, int wider);
-// The box a label was designed with, grown where its text needs more room in the font in
-// use: wider away from the side it is aligned to, taller about its middle.
-QRect GrownToText(const QLabel* label, const QRect& designed);
-
 // A gray leader of full stops, centred in its box, that a label in front of it interrupts.
 QLabel* NewLeader(QWidget* parent, const QString& objectName, int fullStops, const QFont& font);
 // The link to the syndicate's guest entry page, shown as its web address in the link colour,

@@ -10,6 +10,17 @@ namespace vexa {
 ArtworkCache::ArtworkCache() = default;
 ArtworkCache::~ArtworkCache() = default;
 
+void ArtworkCache::clear()
+{
+    m_pixmaps.clear();
+}
+
+ArtworkCache& ArtworkCache::shared()
+{
+    static ArtworkCache cache;
+    return cache;
+}
+
 QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                              QColor background)
 {
@@ -17,10 +28,9 @@ QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelR
     if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
         return *found;
 
-    std::shared_ptr<QSvgRenderer>& picture = m_pictures[path];
-    if (!picture)
-        picture = std::make_shared<QSvgRenderer>(path);
-    QSvgRenderer& renderer = *picture;
+    // The file is read for the drawing and let go: each picture is drawn at one size, and a
+    // parsed drawing kept for every file would outweigh the pixmaps.
+    QSvgRenderer renderer(path);
 
     QPixmap drawn;
     if (renderer.isValid()) {

@@ -12,9 +12,8 @@ class QSvgRenderer;
 
 namespace vexa {
 
-// The window's pictures, drawn from the SVG files compiled into the program. Each file is
-// read when it is first needed and drawn at most once for each size; later calls hand back
-// the same pixmap.
+// The window's pictures, drawn from the SVG files compiled into the program. Each picture is
+// drawn at most once for each size; later calls hand back the same pixmap.
 class ArtworkCache
 {
 public:
@@ -23,6 +22,14 @@ public:
     // A null pixmap when the file is missing or not a picture.
     QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                    QColor background = Qt::transparent);
+    // How many pictures have been drawn so far, one for each path, size, ratio and colour.
+    qsizetype drawnCount() const { return m_pixmaps.size(); }
+    // Forgets every picture; each is drawn again when next asked for.
+    void clear();
+
+    // The program's one cache: the main window draws from it, and it can be filled ahead
+    // of the window while the splash is up.
+    static ArtworkCache& shared();
 
     ArtworkCache();
     ~ArtworkCache();
@@ -44,8 +51,6 @@ private:
     }
 
     QHash<Key, QPixmap> m_pixmaps;
-    // Each file, read once.
-    QHash<QString, std::shared_ptr<QSvgRenderer>> m_pictures;
 };
 
 } // namespace vexa

@@ -1,19 +1,21 @@
 #include "ui/main/frm_vavoz_ozivi.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/lottery_table.h"
 #include "catalogue/pick_text.h"
 #include "model/random_source.h"
+#include "settings/ini.h"
 #include "shell/clickable_label.h"
 #include "shell/frm_about.h"
 #include "shell/link_label.h"
 #include "shell/open_url.h"
+#include "shell/startup_log.h"
 #include "ui/common/dialog_support.h"
 #include "ui/league/frm_league_table.h"
 #include "ui/main/lottery_panel.h"
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
 #include "ui/main/rules_support.h"
-#include "ui/main/startup_log.h"
 #include "ui/main/twips.h"
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
@@ -22,6 +24,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,6 +56,7 @@ constexpr std::array<const char*, 5> imgList{
 constexpr QSize PromoPictureSize(159, 74);
 
 const QString ProgramIconPicture = QStringLiteral(":/icon/vexa.svg");
+constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};
 const QString InternetHint = QStringLiteral("Internet connection required...");
 
 QRect FromTwips(int left, int top, int width, int height)
@@ -68,6 +72,13 @@ QFont SizedFont(const QFont& base, qreal points, bool bold = false)
     font.setBold(bold);
     return font;
 }
+
+// The window's texts: 8.25 points for the layout, 9.75 for the message, 12 bold for
+// "Think Lucky", 9.75 bold for the numbers.
+constexpr qreal LayoutPoints = 8.25;
+constexpr qreal MessagePoints = 9.75;
+constexpr qreal ButtonPoints = 12;
+constexpr qreal NumberPoints = 9.75;
 
 // Text as a label shows it: "&&" is one ampersand, a lone "&" only marks an access key.
 QString WithoutMnemonics(const QString& text)
@@ -123,7 +134,7 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geom
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setGeometry(geometry);
-    QFont font = SizedFont(label->font(), 8.25);
+    QFont font = SizedFont(label->font(), LayoutPoints);
     font.setUnderline(true);
     label->setFont(font);
     QPalette colours = label->palette();
@@ -135,7 +146,7 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geom
 } // namespace
 
 frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
-    : QMainWindow(parent), m_settings(std::move(settings))
+    : QMainWindow(parent), m_settings(std::move(settings)), m_artwork(ArtworkCache::shared())
 {
     setObjectName(QStringLiteral("frmVavozOzivi"));
     setWindowTitle(QStringLiteral("Vexa"));
@@ -144,7 +155,7 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : IconSizes)
         icon.addPixmap(m_artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0));
     setWindowIcon(icon);
 
@@ -161,13 +172,43 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
 
 frmVavozOzivi::~frmVavozOzivi() = default;
 
+void frmVavozOzivi::prepare(const SettingsStore& settings)
+{
+    ArtworkCache& artwork = ArtworkCache::shared();
+    for (const int size : IconSizes)
+        artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0);
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
+    // The message picture is left to the window's load, which picks the message: drawing all
+    // five ahead would cost more memory than drawing one costs time.
+    // The panels the settings show; the others are drawn when the options first show them.
+    const QColor background = QGuiApplication::palette().color(QPalette::Window);
+    for (const LotteryDefinition& lottery : LotteryTable) {
+        const QString key = QString::fromUtf8(lottery.key.data(), lottery.key.size());
+        if (!ToTruthValue(settings.read(ini::SectionVisible, key)).value_or(false))
+            continue;
+        for (const PanelRow& row : PanelTable) {
+            if (lottery.picture == row.picture)
+                LotteryPanel::prepareArtwork(row, artwork, ratio, background);
+        }
+    }
+
+    // Loading a font the first time costs more than laying out a window's worth of text.
+    const QFont base = QGuiApplication::font();
+    for (const QFont& font :
+         {SizedFont(base, LayoutPoints), SizedFont(base, MessagePoints),
+          SizedFont(base, ButtonPoints, true), SizedFont(base, NumberPoints, true)})
+        QFontMetrics(font).height();
+}
+
 void frmVavozOzivi::createControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(vexa::FromTwips(ClientWidth), vexa::FromTwips(ClientHeight));
     // The layout was drawn for an 8.25 point font.
-    client->setFont(SizedFont(font(), 8.25));
+    client->setFont(SizedFont(font(), LayoutPoints));
     setCentralWidget(client);
 
     fraResults = new QGroupBox(QStringLiteral("Your Lotto Numbers"), client);
@@ -189,7 +230,7 @@ void frmVavozOzivi::createControls()
     cmdGenerate = new QPushButton(QStringLiteral("Think Lucky"), client);
     cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
     cmdGenerate->setGeometry(FromTwips(6120, 4920, 2655, 495));
-    cmdGenerate->setFont(SizedFont(client->font(), 12, true));
+    cmdGenerate->setFont(SizedFont(client->font(), ButtonPoints, true));
     cmdGenerate->setDefault(true);
     cmdGenerate->setAutoDefault(true);
     connect(cmdGenerate, &QPushButton::clicked, this, &frmVavozOzivi::ThinkLucky);
@@ -280,7 +321,7 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
     lblDYK->setWordWrap(true);
     // White like the picture box it lies on, which paints the white for both.
     lblDYK->setPalette(paper);
-    lblDYK->setFont(SizedFont(client->font(), 9.75));
+    lblDYK->setFont(SizedFont(client->font(), MessagePoints));
     lblDYK->setToolTip(InternetHint);
     lblDYK->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
 
@@ -526,7 +567,8 @@ void frmVavozOzivi::CopyPicks()
 
 void frmVavozOzivi::ThinkLucky()
 {
-    ShowAllBalls(false);
+    // The numbers go and come back with new values; nothing is painted in between, so
+    // hiding them first would change nothing on the screen and only queue repaints.
     ShowPromo(0);
     ReleaseAllBalls();
     for (const Lotto* lotto : colLotteries)

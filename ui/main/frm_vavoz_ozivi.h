@@ -34,6 +34,11 @@ public:
                            QWidget* parent = nullptr);
     ~frmVavozOzivi() override;
 
+    // Does ahead of time what the first show of a window on `settings` needs beyond the
+    // window's own load: draws the pictures it shows first into the shared artwork cache and
+    // loads its fonts. The program calls it while the splash waits out its two seconds.
+    static void prepare(const SettingsStore& settings);
+
     // The child control whose object name is exactly `name`, or nullptr.
     QWidget* FindControl(const QString& name) const;
 
@@ -89,7 +94,7 @@ private:
     static bool IsDrawn(const LotteryPanel& panel);
 
     SettingsStore m_settings;
-    ArtworkCache m_artwork;
+    ArtworkCache& m_artwork;
     bool m_painted = false;
     bool m_placed = false;
 

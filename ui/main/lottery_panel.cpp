@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCursor>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,6 +52,32 @@ public:
     }
 };
 
+QString PanelPicture(const PanelRow& row)
+{
+    return QStringLiteral(":/panels/%1.svg").arg(QLatin1String(row.picture));
+}
+
+QSize PanelSize()
+{
+    return QSize(FromTwips(panel::Width), FromTwips(panel::Height));
+}
+
+// A number laid out in a font, shared by every ball: a press shows a few dozen of the same
+// hundred or so numbers again, and laying a number out costs more than drawing it.
+QStaticText LaidOut(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> laidOut;
+    const QString key = font.key() + u'\n' + text;
+    auto found = laidOut.constFind(key);
+    if (found == laidOut.constEnd()) {
+        QStaticText shown(text);
+        shown.setTextFormat(Qt::PlainText);
+        shown.prepare(QTransform(), font);
+        found = laidOut.insert(key, shown);
+    }
+    return *found;
+}
+
 QAccessibleInterface* PanelAccessibleFactory(const QString& className, QObject* object)
 {
     if (className == QLatin1String("vexa::LotteryPanel") && object && object->isWidgetType())
@@ -84,6 +111,18 @@ QRect BallLabel::ballRect() const
     return ball;
 }
 
+void BallLabel::paintEvent(QPaintEvent*)
+{
+    if (m_shown.text() != text())
+        m_shown = LaidOut(text(), font());
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const QSizeF size = m_shown.size();
+    painter.drawStaticText(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                           m_shown);
+}
+
 bool BallLabel::event(QEvent* event)
 {
     // Showing or hiding a number swaps the ball behind it, which is wider than the label.
@@ -95,12 +134,10 @@ bool BallLabel::event(QEvent* event)
 }
 
 LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent)
-    : QWidget(parent), m_row(row), m_artwork(artwork),
-      m_picture(QStringLiteral(":/panels/%1.svg").arg(QLatin1String(row.picture)))
+    : QWidget(parent), m_row(row), m_artwork(artwork), m_picture(PanelPicture(row))
 {
     setObjectName(QString::fromLatin1(row.picture));
-    setGeometry(FromTwips(panel::Left), FromTwips(row.designTop), FromTwips(panel::Width),
-                FromTwips(panel::Height));
+    setGeometry(QRect(QPoint(FromTwips(panel::Left), FromTwips(row.designTop)), PanelSize()));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -132,6 +169,14 @@ LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* 
                            FromTwips(panel::BallWidth), FromTwips(panel::BallHeight));
         m_labels.append(label);
     }
+}
+
+void LotteryPanel::prepareArtwork(const PanelRow& row, ArtworkCache& artwork, qreal ratio,
+                                  QColor background)
+{
+    artwork.pixmap(PanelPicture(row), PanelSize(), ratio, background);
+    for (const QString& picture : {EmptyBallPicture, MainBallPicture, ExtraBallPicture})
+        artwork.pixmap(picture, QSize(BallDiameter, BallDiameter), ratio);
 }
 
 void LotteryPanel::paintEvent(QPaintEvent*)

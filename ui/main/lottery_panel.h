@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QStaticText>
 #include <QWidget>
 
 namespace vexa {
@@ -31,10 +32,14 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Draws the number from a layout kept between paints: a press of "Think Lucky" repaints
+    // every number at once, and laying each one out afresh would cost most of a frame.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_index;
     bool m_extra;
+    QStaticText m_shown;
 };
 
 // The picture box of one lottery: the lottery's artwork with its ball labels on it.
@@ -55,6 +60,11 @@ public:
     QPoint menuPosition() const;
     // Acts as a click of `button` made without the mouse.
     void activate(Qt::MouseButton button);
+
+    // Draws into `artwork` what a panel showing `row` paints first: its picture over
+    // `background` and the balls, at the given device pixel ratio.
+    static void prepareArtwork(const PanelRow& row, ArtworkCache& artwork, qreal ratio,
+                               QColor background);
 
 Q_SIGNALS:
     void released(Qt::MouseButton button);

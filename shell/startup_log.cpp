@@ -1,4 +1,4 @@
-#include "ui/main/startup_log.h"
+#include "shell/startup_log.h"
 
 namespace vexa {
 

@@ -1,8 +1,8 @@
 #include "settings/app_paths.h"
 #include "settings/settings_store.h"
 #include "shell/frm_splash.h"
+#include "shell/startup_log.h"
 #include "ui/main/frm_vavoz_ozivi.h"
-#include "ui/main/startup_log.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,6 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
+
+#if defined(VEXA_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -48,17 +53,27 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Reading the desktop's font configuration costs about as much as the rest of the
+    // splash's first frame. It runs on a thread of its own while Qt connects to the display,
+    // and is done before the splash needs its first font.
+    std::thread fontSetUp;
+#if defined(VEXA_HAVE_FONTCONFIG)
+    fontSetUp = std::thread([] { FcInit(); });
+#endif
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexa"));
     QApplication::setOrganizationName(QStringLiteral("Vexa Software"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXA_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/vexa.svg")));
 
     // Where this copy of the program finds its files, for anyone checking an installation.
     qCInfo(vexa::lcStartup, "settings: %s",
            qUtf8Printable(vexa::SettingsStore::forApplication().readPath()));
     qCInfo(vexa::lcStartup, "help: %s",
            qUtf8Printable(vexa::AppPaths::helpPage(QStringLiteral("welcome.html"))));
+
+    if (fontSetUp.joinable())
+        fontSetUp.join();
 
     // The program opens on the splash window, which creates and shows the main window when
     // its two seconds are up. The main window then lives until the program ends.
@@ -67,6 +82,15 @@ int main(int argc, char* argv[])
         window = std::make_unique<vexa::frmVavozOzivi>();
         window->show();
         return window.get();
+    });
+    // While the splash waits, the pictures and fonts of the main window's first frame are
+    // made ready, leaving the hand-over only the window's own load.
+    // The program's icon comes then too: the splash, kept out of the task bar, shows none,
+    // and drawing it for the window manager would hold up the splash's first frame.
+    QObject::connect(splash, &vexa::frmSplash::painted, splash, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/vexa.svg")));
+        vexa::frmVavozOzivi::prepare(vexa::SettingsStore::forApplication());
+        qCInfo(vexa::lcStartup, "main window prepared");
     });
     splash->show();
     return QApplication::exec();
