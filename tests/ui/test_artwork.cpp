@@ -142,7 +142,7 @@ void TestArtwork::monogramsStayInsideTheirEmblem_data()
 {
     QTest::addColumn<QString>("path");
     // The panels' emblems and the odds window's badges.
-    for (const QString folder : {QStringLiteral(":/panels/"), QStringLiteral(":/logos/")}) {
+    for (const QString& folder : {QStringLiteral(":/panels/"), QStringLiteral(":/logos/")}) {
         const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.svg")});
         QVERIFY(!pictures.isEmpty());
         for (const QString& name : pictures)
@@ -188,10 +188,13 @@ void TestArtwork::nothingLiesBehindTheVersionText()
     frmSplash splash([] { return nullptr; });
     splash.setAttribute(Qt::WA_DeleteOnClose, false);
     for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&splash)}) {
-        const auto* banner = window->findChild<QLabel*>(QStringLiteral("picIcon"));
+        auto* banner = window->findChild<QLabel*>(QStringLiteral("picIcon"));
         const auto* version = window->findChild<QLabel*>(QStringLiteral("lblVersion"));
         QVERIFY(banner && version);
-        const QImage picture = banner->pixmap().toImage();
+        // The banner as it is painted, without the labels standing on it.
+        QImage picture(banner->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        banner->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         QVERIFY(!picture.isNull());
         ExpectPlainRows(picture, TextRect(version));
         if (QTest::currentTestFailed())
