@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
+#include "shell/frm_system_info.h"
 #include "ui/league/frm_league_table.h"
 #include "ui/main/frm_vavoz_ozivi.h"
 #include "ui/odds/frm_odds.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +94,11 @@ std::unique_ptr<QWidget> TestReadability::open(const QString& window) const
         shown = std::make_unique<frmLeagueTable>(store());
     } else if (window == QLatin1String("options")) {
         shown = std::make_unique<frmOptions>(store());
+    } else if (window == QLatin1String("options rules")) {
+        shown = std::make_unique<frmOptions>(store());
+        shown->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    } else if (window == QLatin1String("system information")) {
+        shown = std::make_unique<frmSystemInfo>();
     }
     if (shown) {
         shown->show();
@@ -103,8 +110,8 @@ std::unique_ptr<QWidget> TestReadability::open(const QString& window) const
 
 void TestReadability::addWindows(const std::function<void(const QString&)>& addRow) const
 {
-    for (const char* window :
-         {"splash", "about", "main", "odds r-Ederovo", "odds lottery", "league", "options"})
+    for (const char* window : {"splash", "about", "main", "odds r-Ederovo", "odds lottery",
+                               "league", "options", "options rules", "system information"})
         addRow(QString::fromLatin1(window));
 }
 

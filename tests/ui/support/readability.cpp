@@ -267,7 +267,8 @@ QStringList ContrastFaults(QWidget* window, double least)
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
     for (QWidget* widget : widgets) {
-        if (!Shown(widget, window))
+        // A greyed-out control is meant to recede; readability rules ask nothing of it.
+        if (!Shown(widget, window) || !widget->isEnabled())
             continue;
         const QRegion shown = widget->visibleRegion();
         for (const QRect& area : TextAreas(widget)) {
