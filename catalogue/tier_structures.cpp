@@ -41,22 +41,40 @@ const std::array<LotteryTierStructures, LotteryCount> TierStructureTable{{
 }};
 // clang-format on
 
+namespace {
+
+// The table's rows parsed, in its order. The table is fixed, so this is done once: the
+// league table asks for every lottery's tiers each time it sorts by odds.
+const std::vector<std::pair<QString, std::vector<TierStructure>>>& ParsedTierStructures()
+{
+    static const auto parsed = [] {
+        std::vector<std::pair<QString, std::vector<TierStructure>>> rows;
+        rows.reserve(TierStructureTable.size());
+        for (const LotteryTierStructures& row : TierStructureTable) {
+            std::vector<TierStructure> tiers;
+            for (std::string_view text : row.tiers) {
+                if (text.empty())
+                    break;
+                // The table is checked by the tests; a row that does not parse is a fault there.
+                if (auto tier = ParseTierStructure(TableText(text)))
+                    tiers.push_back(*tier);
+            }
+            rows.emplace_back(TableText(row.key), std::move(tiers));
+        }
+        return rows;
+    }();
+    return parsed;
+}
+
+} // namespace
+
 std::vector<TierStructure> BuiltInTierStructures(const QString& key)
 {
-    std::vector<TierStructure> tiers;
-    for (const LotteryTierStructures& row : TierStructureTable) {
-        if (TableText(row.key) != key)
-            continue;
-        for (std::string_view text : row.tiers) {
-            if (text.empty())
-                break;
-            // The table is checked by the tests; a row that does not parse is a fault there.
-            if (auto tier = ParseTierStructure(TableText(text)))
-                tiers.push_back(*tier);
-        }
-        break;
+    for (const auto& [rowKey, tiers] : ParsedTierStructures()) {
+        if (rowKey == key)
+            return tiers;
     }
-    return tiers;
+    return {};
 }
 
 std::optional<Probability> BuiltInOverallProbability(const QString& key)

@@ -213,6 +213,20 @@ QString GameShapeError(const GameShape& s)
     return {};
 }
 
+namespace {
+
+// How many ASCII digits, at most `most`, stand at `at`.
+qsizetype digitsAt(QStringView text, qsizetype at, qsizetype most)
+{
+    qsizetype count = 0;
+    while (count < most && at + count < text.size() && text[at + count] >= u'0' &&
+           text[at + count] <= u'9')
+        ++count;
+    return count;
+}
+
+} // namespace
+
 std::optional<TierStructure> ParseTierStructure(const QString& text, QString* error)
 {
     auto fail = [&](const QString& why) -> std::optional<TierStructure> {
@@ -235,26 +249,44 @@ std::optional<TierStructure> ParseTierStructure(const QString& text, QString* er
         tier.kind = TierStructure::Kind::Pair;
         return tier;
     }
-    static const QRegularExpression box(QStringLiteral("^box([0-9]{1,4})?$"));
-    if (const auto m = box.match(t); m.hasMatch()) {
-        tier.kind = TierStructure::Kind::Box;
-        tier.ways = m.captured(1).toInt();
-        if (m.hasCaptured(1) && tier.ways < 1)
-            return fail(QStringLiteral("'%1': a box is won in at least one way").arg(text));
-        return tier;
+    // Read by hand rather than with a regular expression: this runs as the program starts,
+    // and the expression engine's code and compiled patterns cost more memory than the rest of
+    // the parse. As with "$", one line break may end the text.
+    const QStringView body = QStringView(t).first(t.endsWith(u'\n') ? t.size() - 1 : t.size());
+    if (body.startsWith(u"box")) {
+        const QStringView ways = body.sliced(3);
+        if (ways.isEmpty()) {
+            tier.kind = TierStructure::Kind::Box;
+            return tier;
+        }
+        if (ways.size() <= 4 && digitsAt(ways, 0, 4) == ways.size()) {
+            tier.kind = TierStructure::Kind::Box;
+            tier.ways = ways.toInt();
+            if (tier.ways < 1)
+                return fail(QStringLiteral("'%1': a box is won in at least one way").arg(text));
+            return tier;
+        }
     }
-    static const QRegularExpression match(
-        QStringLiteral("^([0-9]{1,2})(?:\\+([0-9]{1,2}))?(?:([+-])b)?$"));
-    const auto m = match.match(t);
-    if (!m.hasMatch())
+    // Main numbers, then "+" and extra numbers, then "+b" or "-b" for the bonus ball.
+    const qsizetype mainDigits = digitsAt(body, 0, 2);
+    qsizetype at = mainDigits;
+    qsizetype extraDigits = 0;
+    if (at < body.size() && body[at] == u'+')
+        extraDigits = digitsAt(body, at + 1, 2);
+    const qsizetype extraAt = at + 1;
+    if (extraDigits > 0)
+        at += 1 + extraDigits;
+    const bool bonus =
+        at + 1 < body.size() && (body[at] == u'+' || body[at] == u'-') && body[at + 1] == u'b';
+    if (mainDigits == 0 || (bonus ? at + 2 : at) != body.size())
         return fail(QStringLiteral("'%1' is not a tier structure (such as \"5+1\", \"5+B\", "
                                    "\"0\", \"straight\", \"box6\" or \"pair\")")
                         .arg(text));
-    tier.main = m.captured(1).toInt();
-    tier.extra = m.captured(2).toInt();
-    if (m.hasCaptured(3))
-        tier.bonus =
-            m.captured(3) == QLatin1String("+") ? BonusBall::Matched : BonusBall::NotMatched;
+    tier.main = body.first(mainDigits).toInt();
+    if (extraDigits > 0)
+        tier.extra = body.sliced(extraAt, extraDigits).toInt();
+    if (bonus)
+        tier.bonus = body[at] == u'+' ? BonusBall::Matched : BonusBall::NotMatched;
     return tier;
 }
 

@@ -101,15 +101,18 @@ Loaded loadFile(const QString& path)
     // A pipe or a device could block or never end.
     if (!info.isFile())
         return loadFailure(QStringLiteral("it is not a regular file"));
-    const QString tooLarge =
-        QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
-            .arg(MaxFileBytes / (1024 * 1024));
+    // Worded only when it is needed: every read of a setting comes through here.
+    const auto tooLarge = [] {
+        return loadFailure(
+            QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
+                .arg(MaxFileBytes / (1024 * 1024)));
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return loadFailure(file.errorString());
     const qint64 sizeHint = file.size();
     if (sizeHint > MaxFileBytes)
-        return loadFailure(tooLarge);
+        return tooLarge();
 
     // Read until the end rather than trusting the size: the file may change under us, and a
     // special file may report no size at all. Room for the whole file is made at once, so a
@@ -120,7 +123,7 @@ Loaded loadFile(const QString& path)
     for (;;) {
         const qsizetype used = bytes.size();
         if (used > MaxFileBytes)
-            return loadFailure(tooLarge);
+            return tooLarge();
         const qsizetype room = std::max(bytes.capacity() - used, ReadChunkBytes);
         bytes.resize(used + room);
         const qint64 got = file.read(bytes.data() + used, room);

@@ -231,6 +231,21 @@ private Q_SLOTS:
         QCOMPARE(TableRows(window).first(), SyndicateRow);
     }
 
+    // The window makes room for the widest title as it is now, however often it opens.
+    void widthFollowsTheTitlesAsTheyAre()
+    {
+        SettingsFixture settings(QStringLiteral("five-played.ini"));
+        const auto width = [&] { return frmLeagueTable(settings.store()).width(); };
+        const int usual = width();
+        Lotto* lottery = FindLotteryByKey(QStringLiteral("uklotto"));
+        const QString title = lottery->Title();
+        lottery->setTitle(title + QStringLiteral(": a title far longer than any of the others"));
+        const int wider = width();
+        lottery->setTitle(title);
+        QVERIFY2(wider > usual, qPrintable(QStringLiteral("%1 <= %2").arg(wider).arg(usual)));
+        QCOMPARE(width(), usual);
+    }
+
     void okSavesBothChoices_data()
     {
         QTest::addColumn<bool>("viewAll");

@@ -138,10 +138,26 @@ QLabel* NewCompanyLink(QWidget* parent)
 
 int WidestLotteryTitle(const QFont& font)
 {
+    // Every dialog with a list of lotteries asks as it opens, and laying out 31 titles costs
+    // more than the rest of its sizing: the answer is kept until the type or a title changes.
+    struct Measured {
+        QString font;
+        int dpi = 0;
+        QStringList titles;
+        int widest = 0;
+    };
+    static Measured last;
     const QFontMetrics metrics(font);
-    int widest = 0;
+    QStringList titles;
     for (const Lotto* lottery : colLotteries)
-        widest = std::max(widest, metrics.horizontalAdvance(lottery->Title()));
+        titles.append(lottery->Title());
+    const QString fontKey = font.key();
+    if (fontKey == last.font && metrics.fontDpi() == last.dpi && titles == last.titles)
+        return last.widest;
+    int widest = 0;
+    for (const QString& title : titles)
+        widest = std::max(widest, metrics.horizontalAdvance(title));
+    last = {fontKey, int(metrics.fontDpi()), std::move(titles), widest};
     return widest;
 }
 

@@ -151,7 +151,6 @@ void frmLeagueTable::createChoices(TwipsLayout& layout)
 void frmLeagueTable::Form_Load()
 {
     bViewAll = ToTruthValue(m_store.read(ini::SectionOdds, ini::KeyViewAll)).value_or(false);
-    // Ticking the box fills the table through its handler.
     chkViewAll->setChecked(bViewAll);
 
     // A missing or unreadable order reads as 0, and so does any number the window never
@@ -206,6 +205,9 @@ void frmLeagueTable::AppendRow(const QString& title, const QString& odds)
 void frmLeagueTable::chkViewAll_Click(bool ticked)
 {
     bViewAll = ticked;
+    // While the window loads no order is chosen yet; choosing one fills the table.
+    if (!optSortBy[ByOdds]->isChecked() && !optSortBy[ByLottery]->isChecked())
+        return;
     if (optSortBy[ByOdds]->isChecked())
         FillTableByOdds();
     else

@@ -180,8 +180,11 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    // The message picture is left to the window's load, which picks the message: drawing all
-    // five ahead would cost more memory than drawing one costs time.
+    // The message is picked now, so that only its picture is drawn: drawing all five ahead
+    // would cost more memory than drawing one costs time.
+    s_promoPicked = qint16(RandomInRange(1, PromoCount));
+    artwork.pixmap(QString::fromLatin1(imgList[PromoTable[s_promoPicked - 1].picture - 1]),
+                   PromoPictureSize, ratio);
     // The panels the settings show; the others are drawn when the options first show them.
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     for (const LotteryDefinition& lottery : LotteryTable) {
@@ -580,7 +583,9 @@ void frmVavozOzivi::ShowPromo(qint16 mode)
 {
     switch (mode) {
     case 0:
-        intPromoIndex = RandomInRange(intPromoFirst, intPromoLast);
+        // The first message may have been picked while the splash waited.
+        intPromoIndex = s_promoPicked ? s_promoPicked : RandomInRange(intPromoFirst, intPromoLast);
+        s_promoPicked = 0;
         break;
     case 1:
         if (++intPromoIndex > intPromoLast)

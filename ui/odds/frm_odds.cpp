@@ -249,7 +249,9 @@ void frmOdds::Form_Load()
     const bool viewAll =
         ToTruthValue(m_store.read(ini::SectionOdds, ini::KeyViewAll)).value_or(false);
     FillSelector(viewAll);
-    // Ticking the box refills the list through its handler, ending on the same entry.
+    // The list already holds what the box asks for: ticking it as the window opens would
+    // only fill it once more, ending on the same entry.
+    const QSignalBlocker quiet(chkViewAll);
     chkViewAll->setChecked(viewAll);
 }
 
