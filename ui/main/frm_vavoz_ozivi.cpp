@@ -180,11 +180,8 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    // The message is picked now, so that only its picture is drawn: drawing all five ahead
-    // would cost more memory than drawing one costs time.
-    s_promoPicked = qint16(RandomInRange(1, PromoCount));
-    artwork.pixmap(QString::fromLatin1(imgList[PromoTable[s_promoPicked - 1].picture - 1]),
-                   PromoPictureSize, ratio);
+    // The message picture is left to the window's load, which picks the message: drawing all
+    // five ahead would cost more memory than drawing one costs time.
     // The panels the settings show; the others are drawn when the options first show them.
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     for (const LotteryDefinition& lottery : LotteryTable) {
@@ -583,9 +580,7 @@ void frmVavozOzivi::ShowPromo(qint16 mode)
 {
     switch (mode) {
     case 0:
-        // The first message may have been picked while the splash waited.
-        intPromoIndex = s_promoPicked ? s_promoPicked : RandomInRange(intPromoFirst, intPromoLast);
-        s_promoPicked = 0;
+        intPromoIndex = RandomInRange(intPromoFirst, intPromoLast);
         break;
     case 1:
         if (++intPromoIndex > intPromoLast)

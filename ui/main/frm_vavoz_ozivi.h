@@ -35,9 +35,8 @@ public:
     ~frmVavozOzivi() override;
 
     // Does ahead of time what the first show of a window on `settings` needs beyond the
-    // window's own load: picks the message it opens on, draws the pictures it shows first
-    // into the shared artwork cache and loads its fonts. The program calls it while the splash
-    // waits out its two seconds.
+    // window's own load: draws the pictures it shows first into the shared artwork cache and
+    // loads its fonts. The program calls it while the splash waits out its two seconds.
     static void prepare(const SettingsStore& settings);
 
     // The child control whose object name is exactly `name`, or nullptr.
@@ -106,9 +105,6 @@ private:
     qint16 intPromoFirst = 0;
     qint16 intPromoLast = 0;
     qint16 intPromoIndex = 0;
-    // The message the next window opens on, picked by prepare() so that its picture is
-    // drawn while the splash waits; 0 when none is waiting.
-    inline static qint16 s_promoPicked = 0;
 
     QGroupBox* fraResults = nullptr;
     QLabel* lblOptions = nullptr;
