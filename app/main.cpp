@@ -5,7 +5,6 @@
 #include "ui/main/frm_vavoz_ozivi.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,8 +87,8 @@ int main(int argc, char* argv[])
     // The program's icon comes then too: the splash, kept out of the task bar, shows none,
     // and drawing it for the window manager would hold up the splash's first frame.
     QObject::connect(splash, &vexa::frmSplash::painted, splash, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/vexa.svg")));
         vexa::frmVavozOzivi::prepare(vexa::SettingsStore::forApplication());
+        QApplication::setWindowIcon(vexa::frmVavozOzivi::programIcon());
         qCInfo(vexa::lcStartup, "main window prepared");
     });
     splash->show();

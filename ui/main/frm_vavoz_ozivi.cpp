@@ -17,6 +17,7 @@
 #include "ui/main/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -52,6 +54,25 @@ constexpr QSize PromoPictureSize(159, 74);
 const QString ProgramIconPicture = QStringLiteral(":/icon/vexa.svg");
 constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};
 const QString InternetHint = QStringLiteral("Internet connection required...");
+
+// The texts of the window's first frame, each named once: the window shows them, and
+// prepare() draws their letters ahead in the fonts they are shown in.
+const QString ResultsCaption = QStringLiteral("Your Lotto Numbers");
+const QString PromoCaption = QStringLiteral("Did you know...");
+const QString OptionsHint =
+    QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu.");
+const QString GenerateCaption = QStringLiteral("Think Lucky");
+const QString FreePrizeLine =
+    QStringLiteral("You really can win a lottery cash prize every week - for FREE");
+const QString VisitLine = QStringLiteral("To find out how, just visit...");
+const QString MoreInfoCaption = QStringLiteral("More info...");
+const QString PreviousCaption = QStringLiteral("<<");
+const QString NextCaption = QStringLiteral(">>");
+
+QString CompanyHost()
+{
+    return QUrl(LinkAddress(Link::GuestEntry)).host();
+}
 
 QRect FromTwips(int left, int top, int width, int height)
 {
@@ -148,10 +169,7 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    QIcon icon;
-    for (const int size : IconSizes)
-        icon.addPixmap(m_artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
 
     InitLotteries();
     const RulesReport rules = ApplyRulesInForce(m_settings);
@@ -166,6 +184,15 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
 
 frmVavozOzivi::~frmVavozOzivi() = default;
 
+QIcon frmVavozOzivi::programIcon()
+{
+    // Drawn from the artwork at the sizes desktops ask for, without an icon engine of its own.
+    QIcon icon;
+    for (const int size : IconSizes)
+        icon.addPixmap(ArtworkCache::shared().pixmap(ProgramIconPicture, QSize(size, size), 1.0));
+    return icon;
+}
+
 void frmVavozOzivi::prepare(const SettingsStore& settings)
 {
     ArtworkCache& artwork = ArtworkCache::shared();
@@ -174,8 +201,10 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    // The message picture is left to the window's load, which picks the message: drawing all
-    // five ahead would cost more memory than drawing one costs time.
+    // The window's load picks one of the message pictures; all five are small, and drawing
+    // one takes longer than the window may take to appear.
+    for (const char* picture : imgList)
+        artwork.pixmap(QString::fromLatin1(picture), PromoPictureSize, ratio);
     // The panels the settings show; the others are drawn when the options first show them.
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     for (const LotteryDefinition& lottery : LotteryTable) {
@@ -188,12 +217,42 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
         }
     }
 
-    // Loading a font the first time costs more than laying out a window's worth of text.
+    // The style's pictures are read once, and the first read looks through every image reader
+    // installed: the menu bar asks for one as it is made.
+    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+
+    // Loading a font and drawing a letter the first time cost more than laying out and
+    // painting a window's worth of text. The letters of the first frame are drawn once in the
+    // fonts that show them, and the fonts' own caches keep them: once for each quarter of a
+    // pixel a letter may start at. Some styles draw group box titles bold. The numbers' font
+    // is only loaded: no number shows before the first draw.
+    QString messages;
+    for (const PromoSpec& promo : PromoTable)
+        messages += QString::fromUtf16(promo.text);
     const QFont base = QGuiApplication::font();
-    for (const QFont& font :
-         {SizedFont(base, LayoutPoints), SizedFont(base, MessagePoints),
-          SizedFont(base, ButtonPoints, true), SizedFont(base, NumberPoints, true)})
-        QFontMetrics(font).height();
+    const QString layoutTexts = OptionsHint + FreePrizeLine + VisitLine + MoreInfoCaption +
+                                PreviousCaption + NextCaption + CompanyHost();
+    const std::pair<QFont, QString> lettering[] = {
+        {base, menuCaptions().join(QString())},
+        {SizedFont(base, LayoutPoints), layoutTexts + ResultsCaption + PromoCaption},
+        {SizedFont(base, LayoutPoints, true), ResultsCaption + PromoCaption},
+        {SizedFont(base, MessagePoints), messages},
+        {SizedFont(base, ButtonPoints, true), GenerateCaption},
+    };
+    QImage scratch(QSize(1024, 48) * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    QPainter painter(&scratch);
+    for (const auto& [font, text] : lettering) {
+        QString letters;
+        for (const QChar c : text) {
+            if (!c.isSpace() && !letters.contains(c))
+                letters += c;
+        }
+        painter.setFont(font);
+        for (int quarter = 0; quarter < 4; ++quarter)
+            painter.drawText(QPointF(quarter / 4.0, 32), letters);
+    }
+    QFontMetrics(SizedFont(base, NumberPoints, true)).height();
 }
 
 void frmVavozOzivi::createControls()
@@ -205,14 +264,12 @@ void frmVavozOzivi::createControls()
     client->setFont(SizedFont(font(), LayoutPoints));
     setCentralWidget(client);
 
-    fraResults = new QGroupBox(QStringLiteral("Your Lotto Numbers"), client);
+    fraResults = new QGroupBox(ResultsCaption, client);
     fraResults->setObjectName(QStringLiteral("fraResults"));
     fraResults->setGeometry(FromTwips(120, 120, 5895, 4695));
 
-    lblOptions = MakeLabel(
-        fraResults,
-        QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu."),
-        FromTwips(120, 720, 5655, 195), Qt::AlignHCenter);
+    lblOptions =
+        MakeLabel(fraResults, OptionsHint, FromTwips(120, 720, 5655, 195), Qt::AlignHCenter);
     lblOptions->setObjectName(QStringLiteral("lblOptions"));
     // The panels lie over the hint; it shows only where none covers it.
     lblOptions->setProperty("vexaUnderlay", true);
@@ -221,7 +278,7 @@ void frmVavozOzivi::createControls()
     createPanels();
     createPromoBox(client);
 
-    cmdGenerate = new QPushButton(QStringLiteral("Think Lucky"), client);
+    cmdGenerate = new QPushButton(GenerateCaption, client);
     cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
     cmdGenerate->setGeometry(FromTwips(6120, 4920, 2655, 495));
     cmdGenerate->setFont(SizedFont(client->font(), ButtonPoints, true));
@@ -229,23 +286,21 @@ void frmVavozOzivi::createControls()
     cmdGenerate->setAutoDefault(true);
     connect(cmdGenerate, &QPushButton::clicked, this, &frmVavozOzivi::ThinkLucky);
 
-    lblThinkLucky = MakeLabel(
-        client, QStringLiteral("You really can win a lottery cash prize every week - for FREE"),
-        FromTwips(840, 4920, 5055, 255), Qt::AlignRight);
+    lblThinkLucky =
+        MakeLabel(client, FreePrizeLine, FromTwips(840, 4920, 5055, 255), Qt::AlignRight);
     lblThinkLucky->setObjectName(QStringLiteral("lblThinkLucky"));
     FitLabelToText(lblThinkLucky);
 
     // The company link follows "To find out how, just visit..." on the same line; the
     // lead-in ends where the link begins.
-    lblCompany = MakeLinkLabel(client, QUrl(LinkAddress(Link::GuestEntry)).host(),
-                               FromTwips(3840, 5160, 2010, 195));
+    lblCompany = MakeLinkLabel(client, CompanyHost(), FromTwips(3840, 5160, 2010, 195));
     lblCompany->setObjectName(QStringLiteral("lblCompany"));
     lblCompany->setAccessibleDescription(QStringLiteral("Opens the r-Ederovo guest page"));
     FitLabelToText(lblCompany);
     connect(lblCompany, &LinkLabel::clicked, this,
             [this] { OpenPage(this, LinkAddress(Link::GuestEntry)); });
 
-    Label1 = MakeLabel(client, QStringLiteral("To find out how, just visit..."),
+    Label1 = MakeLabel(client, VisitLine,
                        QRect(vexa::FromTwips(1320), vexa::FromTwips(5160),
                              lblCompany->x() - vexa::FromTwips(1320) - 3, vexa::FromTwips(255)),
                        Qt::AlignRight);
@@ -289,7 +344,7 @@ void frmVavozOzivi::createPanels()
 
 void frmVavozOzivi::createPromoBox(QWidget* client)
 {
-    fraDYK = new QGroupBox(QStringLiteral("Did you know..."), client);
+    fraDYK = new QGroupBox(PromoCaption, client);
     fraDYK->setObjectName(QStringLiteral("fraDYK"));
     fraDYK->setGeometry(FromTwips(6120, 120, 2655, 4695));
 
@@ -319,8 +374,7 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
     lblDYK->setToolTip(InternetHint);
     lblDYK->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
 
-    lblMoreInfo =
-        MakeLinkLabel(fraDYK, QStringLiteral("More info..."), FromTwips(120, 4320, 855, 255));
+    lblMoreInfo = MakeLinkLabel(fraDYK, MoreInfoCaption, FromTwips(120, 4320, 855, 255));
     lblMoreInfo->setObjectName(QStringLiteral("lblMoreInfo"));
     lblMoreInfo->setToolTip(InternetHint);
     lblMoreInfo->setAccessibleDescription(QStringLiteral("Opens the message's web page"));
@@ -330,14 +384,14 @@ void frmVavozOzivi::createPromoBox(QWidget* client)
         connect(link, &ClickableLabel::clicked, this, &frmVavozOzivi::openPromoLink);
     connect(lblMoreInfo, &LinkLabel::clicked, this, &frmVavozOzivi::openPromoLink);
 
-    cmdPrevious = new QPushButton(QStringLiteral("<<"), fraDYK);
+    cmdPrevious = new QPushButton(PreviousCaption, fraDYK);
     cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
     cmdPrevious->setGeometry(FromTwips(1680, 4200, 375, 375));
     cmdPrevious->setAccessibleName(QStringLiteral("Previous message"));
     cmdPrevious->setAutoDefault(true);
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { ShowPromo(2); });
 
-    cmdNext = new QPushButton(QStringLiteral(">>"), fraDYK);
+    cmdNext = new QPushButton(NextCaption, fraDYK);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdNext->setGeometry(FromTwips(2160, 4200, 375, 375));
     cmdNext->setAccessibleName(QStringLiteral("Next message"));

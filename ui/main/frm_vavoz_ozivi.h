@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "ui/main/artwork.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 
@@ -38,6 +39,9 @@ public:
     // window's own load: draws the pictures it shows first into the shared artwork cache and
     // loads its fonts. The program calls it while the splash waits out its two seconds.
     static void prepare(const SettingsStore& settings);
+
+    // The program's icon, for every window of the program.
+    static QIcon programIcon();
 
     // The child control whose object name is exactly `name`, or nullptr.
     QWidget* FindControl(const QString& name) const;
@@ -92,6 +96,8 @@ private:
     LotteryPanel* panelOf(const Lotto& lotto) const;
     // Whether the panel shows numbers, that is whether its lottery was drawn.
     static bool IsDrawn(const LotteryPanel& panel);
+    // The titles of the menu bar, as the menus are made.
+    static QStringList menuCaptions();
 
     SettingsStore m_settings;
     ArtworkCache& m_artwork;

@@ -24,6 +24,19 @@
 
 namespace vexa {
 
+namespace {
+const QString FileCaption = QStringLiteral("&File");
+const QString LotteryCaption = QStringLiteral("&Lottery");
+const QString ToolsCaption = QStringLiteral("&Tools");
+const QString FreeCaption = QStringLiteral("F&ree");
+const QString HelpCaption = QStringLiteral("&Help");
+} // namespace
+
+QStringList frmVavozOzivi::menuCaptions()
+{
+    return {FileCaption, LotteryCaption, ToolsCaption, FreeCaption, HelpCaption};
+}
+
 void frmVavozOzivi::createMenus()
 {
     const auto addMenu = [this](const char* name, const QString& caption) {
@@ -39,23 +52,23 @@ void frmVavozOzivi::createMenus()
         return item;
     };
 
-    QMenu* mnuFile = addMenu("mnuFile", QStringLiteral("&File"));
+    QMenu* mnuFile = addMenu("mnuFile", FileCaption);
     addItem(mnuFile, "mnuExit", QStringLiteral("E&xit"), [this] { endProgram(); });
 
-    mnuLottery = addMenu("mnuLottery", QStringLiteral("&Lottery"));
+    mnuLottery = addMenu("mnuLottery", LotteryCaption);
     addItem(mnuLottery, "mnuOdds", QStringLiteral("&Odds of Winning..."),
             [this] { openOddsWindow(); });
     addItem(mnuLottery, "mnuLeagueTable", QStringLiteral("&League Table..."),
             [this] { openLeagueTable(); });
 
-    QMenu* mnuTools = addMenu("mnuTools", QStringLiteral("&Tools"));
+    QMenu* mnuTools = addMenu("mnuTools", ToolsCaption);
     addItem(mnuTools, "mnuOptions", QStringLiteral("&Options..."), [this] { openOptions(); });
 
-    QMenu* mnuFree = addMenu("mnuFree", QStringLiteral("F&ree"));
+    QMenu* mnuFree = addMenu("mnuFree", FreeCaption);
     addItem(mnuFree, "mnuWin", QStringLiteral("\"Win every week...\""),
             [this] { OpenPage(this, LinkAddress(Link::WinEveryWeek)); });
 
-    QMenu* mnuHelp = addMenu("mnuHelp", QStringLiteral("&Help"));
+    QMenu* mnuHelp = addMenu("mnuHelp", HelpCaption);
     addItem(mnuHelp, "mnuContents", QStringLiteral("&Contents..."),
             [this] { OpenPage(this, QStringLiteral("welcome.html")); });
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
