@@ -3,6 +3,8 @@
 // read, and nothing of the banner shows behind the version text.
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
+#include "ui/main/artwork.h"
+#include "ui/main/twips.h"
 
 #include "main_window_fixture.h"
 
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void monogramsStayInsideTheirEmblem_data();
     void monogramsStayInsideTheirEmblem();
     void nothingLiesBehindTheVersionText();
+    void keptInPiecesPaintsTheWholePicture_data();
+    void keptInPiecesPaintsTheWholePicture();
 };
 
 void TestArtwork::numbersStayOnTheBallFace_data()
@@ -200,6 +204,52 @@ void TestArtwork::nothingLiesBehindTheVersionText()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestArtwork::keptInPiecesPaintsTheWholePicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("inPieces");
+    const QSize panel(FromTwips(panel::Width), FromTwips(panel::Height));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const PanelRow& row : PanelTable) {
+            QTest::addRow("%s at %g", row.picture, ratio)
+                << QStringLiteral(":/panels/%1.svg").arg(QLatin1String(row.picture)) << panel
+                << ratio << true;
+        }
+        // A picture with no plain middle is kept whole.
+        QTest::addRow("message picture at %g", ratio)
+            << QStringLiteral(":/promo/promo3.svg") << QSize(159, 74) << ratio << false;
+    }
+}
+
+void TestArtwork::keptInPiecesPaintsTheWholePicture()
+{
+    // A wide picture kept as its two ends and one column of its plain middle paints, pixel
+    // for pixel, what the whole picture paints, at every scale.
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, inPieces);
+    const QColor background(0xef, 0xef, 0xef);
+    ArtworkCache artwork;
+    const BandedPixmap banded = artwork.banded(picture, size, ratio, background);
+    QVERIFY(!banded.isNull());
+    QCOMPARE(!banded.middle.isNull(), inPieces);
+    if (inPieces)
+        QVERIFY2(banded.left.width() + banded.right.width() < banded.middleWidth,
+                 "the plain middle is most of the picture");
+
+    const QPixmap whole = artwork.pixmap(picture, size, ratio, background);
+    QImage painted(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::magenta);
+    QPainter painter(&painted);
+    banded.paint(painter, QPoint(0, 0));
+    painter.end();
+    QCOMPARE(painted, whole.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 QTEST_MAIN(TestArtwork)

@@ -13,6 +13,7 @@ ArtworkCache::~ArtworkCache() = default;
 void ArtworkCache::clear()
 {
     m_pixmaps.clear();
+    m_banded.clear();
 }
 
 ArtworkCache& ArtworkCache::shared()
@@ -21,31 +22,103 @@ ArtworkCache& ArtworkCache::shared()
     return cache;
 }
 
+QImage ArtworkCache::draw(const QString& path, QSize size, qreal devicePixelRatio,
+                          QColor background)
+{
+    // The file is read for the drawing and let go: each picture is drawn at one size, and a
+    // parsed drawing kept for every file would outweigh the pixmaps.
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return QImage();
+    QImage drawn(int(std::ceil(size.width() * devicePixelRatio)),
+                 int(std::ceil(size.height() * devicePixelRatio)),
+                 QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(background);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawn.size())));
+    painter.end();
+    drawn.setDevicePixelRatio(devicePixelRatio);
+    return drawn;
+}
+
 QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                              QColor background)
 {
     const Key key{path, size, devicePixelRatio, background.rgba()};
     if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
         return *found;
+    const QImage drawn = draw(path, size, devicePixelRatio, background);
+    const QPixmap kept = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+    m_pixmaps.insert(key, kept);
+    return kept;
+}
 
-    // The file is read for the drawing and let go: each picture is drawn at one size, and a
-    // parsed drawing kept for every file would outweigh the pixmaps.
-    QSvgRenderer renderer(path);
+namespace {
 
-    QPixmap drawn;
-    if (renderer.isValid()) {
-        const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
-                           int(std::ceil(size.height() * devicePixelRatio)));
-        drawn = QPixmap(device);
-        drawn.fill(background);
-        QPainter painter(&drawn);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-        painter.end();
-        drawn.setDevicePixelRatio(devicePixelRatio);
+bool SameColumn(const QImage& image, int a, int b)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (line[a] != line[b])
+            return false;
     }
-    m_pixmaps.insert(key, drawn);
-    return drawn;
+    return true;
+}
+
+} // namespace
+
+BandedPixmap ArtworkCache::banded(const QString& path, QSize size, qreal devicePixelRatio,
+                                  QColor background)
+{
+    const Key key{path, size, devicePixelRatio, background.rgba()};
+    if (const auto found = m_banded.constFind(key); found != m_banded.constEnd())
+        return *found;
+
+    const QImage drawn = draw(path, size, devicePixelRatio, background);
+    BandedPixmap kept;
+    // The longest run of equal columns is the plain middle; a short one is not worth it.
+    int bestFirst = 0;
+    int bestLast = -1;
+    for (int first = 0; first < drawn.width();) {
+        int last = first;
+        while (last + 1 < drawn.width() && SameColumn(drawn, first, last + 1))
+            ++last;
+        if (last - first > bestLast - bestFirst) {
+            bestFirst = first;
+            bestLast = last;
+        }
+        first = last + 1;
+    }
+    const auto piece = [&drawn](int x, int width) {
+        QImage part = drawn.copy(x, 0, width, drawn.height());
+        part.setDevicePixelRatio(drawn.devicePixelRatio());
+        return QPixmap::fromImage(part);
+    };
+    if (!drawn.isNull() && bestLast - bestFirst + 1 >= drawn.width() / 4) {
+        kept.left = piece(0, bestFirst);
+        kept.middle = piece(bestFirst, 1);
+        kept.right = piece(bestLast + 1, drawn.width() - bestLast - 1);
+        kept.middleWidth = bestLast - bestFirst + 1;
+    } else if (!drawn.isNull()) {
+        kept.left = QPixmap::fromImage(drawn);
+    }
+    m_banded.insert(key, kept);
+    return kept;
+}
+
+void BandedPixmap::paint(QPainter& painter, QPoint origin) const
+{
+    painter.drawPixmap(origin, left);
+    if (middle.isNull())
+        return;
+    // In device pixels: the pieces meet exactly, whatever the scale.
+    const qreal ratio = left.devicePixelRatio();
+    const int leftWidth = left.width();
+    const QRectF band(origin.x() + leftWidth / ratio, origin.y(), middleWidth / ratio,
+                      middle.height() / ratio);
+    painter.drawTiledPixmap(band, middle);
+    painter.drawPixmap(QPointF(origin.x() + (leftWidth + middleWidth) / ratio, origin.y()), right);
 }
 
 } // namespace vexa

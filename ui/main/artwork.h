@@ -2,15 +2,32 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 
+class QPainter;
 class QSvgRenderer;
 
 namespace vexa {
+
+// A wide picture kept in three pieces: its two ends, and one column of the plain middle
+// between them, repeated across it when painted. A picture without such a middle is kept
+// whole in `left`.
+struct BandedPixmap {
+    QPixmap left;
+    QPixmap middle;
+    QPixmap right;
+    // The middle's width, in device pixels.
+    int middleWidth = 0;
+
+    bool isNull() const { return left.isNull(); }
+    // Paints the picture with its top left corner at `origin`, as the whole picture would.
+    void paint(QPainter& painter, QPoint origin) const;
+};
 
 // The window's pictures, drawn from the SVG files compiled into the program. Each picture is
 // drawn at most once for each size; later calls hand back the same pixmap.
@@ -22,8 +39,11 @@ public:
     // A null pixmap when the file is missing or not a picture.
     QPixmap pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                    QColor background = Qt::transparent);
+    // The same picture, kept as a BandedPixmap: the panels are wide, and plain in the middle.
+    BandedPixmap banded(const QString& path, QSize size, qreal devicePixelRatio,
+                        QColor background = Qt::transparent);
     // How many pictures have been drawn so far, one for each path, size, ratio and colour.
-    qsizetype drawnCount() const { return m_pixmaps.size(); }
+    qsizetype drawnCount() const { return m_pixmaps.size() + m_banded.size(); }
     // Forgets every picture; each is drawn again when next asked for.
     void clear();
 
@@ -50,7 +70,10 @@ private:
                           key.background);
     }
 
+    static QImage draw(const QString& path, QSize size, qreal devicePixelRatio, QColor background);
+
     QHash<Key, QPixmap> m_pixmaps;
+    QHash<Key, BandedPixmap> m_banded;
 };
 
 } // namespace vexa

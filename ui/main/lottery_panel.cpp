@@ -174,7 +174,7 @@ LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* 
 void LotteryPanel::prepareArtwork(const PanelRow& row, ArtworkCache& artwork, qreal ratio,
                                   QColor background)
 {
-    artwork.pixmap(PanelPicture(row), PanelSize(), ratio, background);
+    artwork.banded(PanelPicture(row), PanelSize(), ratio, background);
     for (const QString& picture : {EmptyBallPicture, MainBallPicture, ExtraBallPicture})
         artwork.pixmap(picture, QSize(BallDiameter, BallDiameter), ratio);
 }
@@ -183,8 +183,8 @@ void LotteryPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    painter.drawPixmap(
-        0, 0, m_artwork.pixmap(m_picture, size(), ratio, palette().color(backgroundRole())));
+    m_artwork.banded(m_picture, size(), ratio, palette().color(backgroundRole()))
+        .paint(painter, QPoint(0, 0));
     const QSize ball(BallDiameter, BallDiameter);
     for (const BallLabel* label : m_labels) {
         const QString& picture = label->isHidden()  ? EmptyBallPicture
