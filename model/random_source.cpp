@@ -1,5 +1,14 @@
 #include "model/random_source.h"
 
+// PCG's header includes <iostream> for stream operators this file never uses. With GCC's
+// library that alone sets up the standard streams and the C++ locale as the program starts,
+// about 0.2 MiB of the program's memory for nothing; its include guard is set so that it is
+// left out. The operators need only <istream> and <ostream>.
+#include <istream>
+#include <ostream>
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#endif
 #include <pcg_random.hpp>
 
 #include <chrono>
