@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexa {
@@ -30,9 +31,11 @@ QImage ArtworkCache::draw(const QString& path, QSize size, qreal devicePixelRati
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return QImage();
+    // Over an opaque background the picture is opaque too, and painting it is a plain copy.
     QImage drawn(int(std::ceil(size.width() * devicePixelRatio)),
                  int(std::ceil(size.height() * devicePixelRatio)),
-                 QImage::Format_ARGB32_Premultiplied);
+                 background.alpha() == 255 ? QImage::Format_RGB32
+                                           : QImage::Format_ARGB32_Premultiplied);
     drawn.fill(background);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -55,6 +58,9 @@ QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelR
 }
 
 namespace {
+
+// The width of the strip of a plain middle that is kept, in device pixels.
+constexpr int MiddleStrip = 32;
 
 bool SameColumn(const QImage& image, int a, int b)
 {
@@ -97,7 +103,9 @@ BandedPixmap ArtworkCache::banded(const QString& path, QSize size, qreal deviceP
     };
     if (!drawn.isNull() && bestLast - bestFirst + 1 >= drawn.width() / 4) {
         kept.left = piece(0, bestFirst);
-        kept.middle = piece(bestFirst, 1);
+        // A strip of the middle, copied side by side: as fast to paint as the whole picture,
+        // where repeating a single column is done pixel by pixel.
+        kept.middle = piece(bestFirst, std::min(MiddleStrip, bestLast - bestFirst + 1));
         kept.right = piece(bestLast + 1, drawn.width() - bestLast - 1);
         kept.middleWidth = bestLast - bestFirst + 1;
     } else if (!drawn.isNull()) {
@@ -112,13 +120,17 @@ void BandedPixmap::paint(QPainter& painter, QPoint origin) const
     painter.drawPixmap(origin, left);
     if (middle.isNull())
         return;
-    // In device pixels: the pieces meet exactly, whatever the scale.
+    // Placed in device pixels: the pieces meet exactly, whatever the scale.
     const qreal ratio = left.devicePixelRatio();
-    const int leftWidth = left.width();
-    const QRectF band(origin.x() + leftWidth / ratio, origin.y(), middleWidth / ratio,
-                      middle.height() / ratio);
-    painter.drawTiledPixmap(band, middle);
-    painter.drawPixmap(QPointF(origin.x() + (leftWidth + middleWidth) / ratio, origin.y()), right);
+    int x = left.width();
+    const int end = x + middleWidth;
+    while (x < end) {
+        const int width = std::min(int(middle.width()), end - x);
+        painter.drawPixmap(QPointF(origin.x() + x / ratio, origin.y()), middle,
+                           QRectF(0, 0, width, middle.height()));
+        x += width;
+    }
+    painter.drawPixmap(QPointF(origin.x() + x / ratio, origin.y()), right);
 }
 
 } // namespace vexa

@@ -14,9 +14,9 @@ class QSvgRenderer;
 
 namespace vexa {
 
-// A wide picture kept in three pieces: its two ends, and one column of the plain middle
-// between them, repeated across it when painted. A picture without such a middle is kept
-// whole in `left`.
+// A wide picture kept in three pieces: its two ends, and a strip of the plain middle between
+// them (every column of it the same), repeated across it when painted. A picture without such
+// a middle is kept whole in `left`.
 struct BandedPixmap {
     QPixmap left;
     QPixmap middle;
