@@ -14,6 +14,13 @@
 #include <cstring>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 // The settings file is handled as raw bytes: a write changes one value, inserts one key line
 // or appends one section, and copies every other byte through untouched (comments, blank
 // lines, unknown sections, line endings, a byte-order mark). Names and values cross the
@@ -91,6 +98,86 @@ Loaded loadFailure(QString error)
     return {LoadStatus::Failed, {}, std::move(error)};
 }
 
+Loaded tooLarge()
+{
+    return loadFailure(QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
+                           .arg(MaxFileBytes / (1024 * 1024)));
+}
+
+#ifdef Q_OS_UNIX
+
+// Closes a file descriptor when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Every read of a setting comes through here, and the file is read afresh each time, so it
+// costs one open, one fstat and, for a file of the usual size, one read.
+Loaded loadFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // Opened without waiting (a pipe would wait for a writer) and without ever becoming the
+    // controlling terminal; what it is, is asked of the open file itself, so nothing can be
+    // swapped in between the question and the read.
+    Descriptor file;
+    do
+        file.fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (file.fd < 0 && errno == EINTR);
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return loadFailure(qt_error_string(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        return loadFailure(qt_error_string(errno));
+    if (S_ISDIR(info.st_mode))
+        return loadFailure(QStringLiteral("it is a folder, not a file"));
+    // A device could never end.
+    if (!S_ISREG(info.st_mode))
+        return loadFailure(QStringLiteral("it is not a regular file"));
+    if (info.st_size > MaxFileBytes)
+        return tooLarge();
+
+    // Read until the end rather than trusting the size: the file may change under us, and
+    // some files (under /proc) report no size at all. The buffer has one byte more than the
+    // size, and a regular file reads short only at its end, so a file that did not grow is
+    // read whole, and known to be, in one call.
+    Loaded loaded{LoadStatus::Ok, {}, {}};
+    QByteArray& bytes = loaded.bytes;
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > MaxFileBytes)
+                return tooLarge();
+            bytes.resize(used + ReadChunkBytes);
+        }
+        const qsizetype room = bytes.size() - used;
+        const ssize_t got = ::read(file.fd, bytes.data() + used, size_t(room));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return loadFailure(qt_error_string(errno));
+        }
+        used += qsizetype(got);
+        if (got < room)
+            break;
+    }
+    bytes.truncate(used);
+    return loaded;
+}
+
+#else
+
 Loaded loadFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -101,12 +188,6 @@ Loaded loadFile(const QString& path)
     // A pipe or a device could block or never end.
     if (!info.isFile())
         return loadFailure(QStringLiteral("it is not a regular file"));
-    // Worded only when it is needed: every read of a setting comes through here.
-    const auto tooLarge = [] {
-        return loadFailure(
-            QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
-                .arg(MaxFileBytes / (1024 * 1024)));
-    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return loadFailure(file.errorString());
@@ -135,6 +216,8 @@ Loaded loadFile(const QString& path)
     }
     return loaded;
 }
+
+#endif
 
 // ---------------------------------------------------------------------------------------
 // Lines
@@ -223,6 +306,15 @@ ParsedLine classify(QByteArrayView data, const Line& line)
     return {LineKind::Key, trimBlanks(data.sliced(i, at - i)), valueBegin, line.end};
 }
 
+// Whether the line is a section line: its first character, blanks aside, is "[".
+bool opensSection(QByteArrayView data, const Line& line)
+{
+    qsizetype i = line.begin;
+    while (i < line.end && isBlank(data[i]))
+        ++i;
+    return i < line.end && data[i] == '[';
+}
+
 // ---------------------------------------------------------------------------------------
 // Names
 
@@ -237,11 +329,12 @@ bool isAscii(QByteArrayView text)
 }
 
 // A section or key name asked for: trimmed, in UTF-8 for comparing with the file's bytes.
+// It refers to the caller's text, which outlives it.
 struct Name {
     explicit Name(const QString& name)
-        : text(trimBlanks(QStringView(name)).toString()), utf8(text.toUtf8()), ascii(isAscii(utf8))
+        : text(trimBlanks(QStringView(name))), utf8(text.toUtf8()), ascii(isAscii(utf8))
     {}
-    QString text;
+    QStringView text;
     QByteArray utf8;
     bool ascii;
 };
@@ -257,7 +350,10 @@ bool matches(QByteArrayView inFile, const Name& wanted)
         if (same)
             return true;
     }
-    if (wanted.ascii && isAscii(inFile))
+    // An ASCII name can only match a name in the file that holds characters folding to
+    // ASCII ones (the Kelvin sign to "k"): each takes two bytes or more, so that name is
+    // longer in bytes.
+    if (wanted.ascii && (inFile.size() <= wanted.utf8.size() || isAscii(inFile)))
         return false;
     return QString::compare(decode(inFile), wanted.text, Qt::CaseInsensitive) == 0;
 }
@@ -283,6 +379,10 @@ Location locate(QByteArrayView data, const Name& section, const Name& key)
     LineScanner lines(data, bodyStart(data));
     Line line;
     while (lines.next(line)) {
+        // Until the section is found only section lines matter: the rest is passed over
+        // without looking for a key in it.
+        if (!at.sectionFound && !opensSection(data, line))
+            continue;
         const ParsedLine parsed = classify(data, line);
         if (parsed.kind == LineKind::Section) {
             if (at.sectionFound)
@@ -322,6 +422,9 @@ QByteArrayView unquoted(QByteArrayView raw)
 QString valueText(QByteArrayView raw)
 {
     const QByteArrayView value = unquoted(raw);
+    // Plain ASCII, as the program's own values are, has one character per byte.
+    if (isAscii(value))
+        return QString::fromLatin1(value.first(std::min(value.size(), MaxValueChars)));
     // No character takes more than four bytes, so this prefix holds the first 254 of them.
     const QString text = decode(value.first(std::min(value.size(), MaxValueChars * 4)));
     qsizetype end = 0;
@@ -427,13 +530,21 @@ IniWriteResult failure(const QString& file, const QString& reason)
 
 QString ReadINI(const QString& section, const QString& key, const QString& file)
 {
+    return detail::ReadINIIfPresent(section, key, file).value_or(QString());
+}
+
+std::optional<QString> detail::ReadINIIfPresent(const QString& section, const QString& key,
+                                                const QString& file)
+{
     const Name sectionName(section);
     const Name keyName(key);
     if (sectionName.utf8.isEmpty() || keyName.utf8.isEmpty())
-        return {};
+        return QString();
     const Loaded loaded = loadFile(file);
+    if (loaded.status == LoadStatus::Missing)
+        return std::nullopt;
     if (loaded.status != LoadStatus::Ok)
-        return {};
+        return QString();
     const QByteArrayView data(loaded.bytes);
     const Location at = locate(data, sectionName, keyName);
     if (!at.keyFound)
