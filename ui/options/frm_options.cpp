@@ -118,6 +118,7 @@ void frmOptions::createViewTab(TwipsLayout& layout)
         list->setUniformItemSizes(true); // one line of text each: no need to measure them all
         // itemSelectionChanged, unlike itemClicked, also reports a selection the dialog makes.
         connect(list, &QListWidget::itemSelectionChanged, this, &frmOptions::CheckButtons);
+        list->setItemDelegate(new CachedItemDelegate(list));
         new SelectionRepaintOnActivation(list);
     }
 
