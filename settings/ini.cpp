@@ -306,13 +306,13 @@ ParsedLine classify(QByteArrayView data, const Line& line)
     return {LineKind::Key, trimBlanks(data.sliced(i, at - i)), valueBegin, line.end};
 }
 
-// Whether the line is a section line: its first character, blanks aside, is "[".
-bool opensSection(QByteArrayView data, const Line& line)
+// Where the line's text starts, after its blanks; the line's end when it is blank.
+qsizetype firstNonBlank(QByteArrayView data, const Line& line)
 {
     qsizetype i = line.begin;
     while (i < line.end && isBlank(data[i]))
         ++i;
-    return i < line.end && data[i] == '[';
+    return i;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -372,16 +372,29 @@ struct Location {
     Line lastKeyLine; // the section's last key line so far
 };
 
+// What a search is for: a read needs the key alone, a write also the last key line of the
+// section, where a new key goes.
+enum class Search { Value, Place };
+
 // Only the first copy of a section is searched, and the first copy of a key in it wins.
-Location locate(QByteArrayView data, const Name& section, const Name& key)
+Location locate(QByteArrayView data, const Name& section, const Name& key, Search search)
 {
+    // Looking for the value of an ASCII key, a line can be passed over on its first character:
+    // a name in the file matching it starts with the same letter, in either case, or with a
+    // character beyond ASCII that folds to it.
+    const bool byFirstChar = search == Search::Value && key.ascii && !key.utf8.isEmpty();
+    const char keyFirst = byFirstChar ? asciiLower(key.utf8.front()) : 0;
     Location at;
     LineScanner lines(data, bodyStart(data));
     Line line;
     while (lines.next(line)) {
-        // Until the section is found only section lines matter: the rest is passed over
-        // without looking for a key in it.
-        if (!at.sectionFound && !opensSection(data, line))
+        const qsizetype start = firstNonBlank(data, line);
+        const bool header = start < line.end && data[start] == '[';
+        // Until the section is found only section lines matter.
+        if (!at.sectionFound && !header)
+            continue;
+        if (byFirstChar && !header && start < line.end && uchar(data[start]) < 0x80 &&
+            asciiLower(data[start]) != keyFirst)
             continue;
         const ParsedLine parsed = classify(data, line);
         if (parsed.kind == LineKind::Section) {
@@ -461,7 +474,7 @@ QByteArray lineBreakOf(QByteArrayView data)
 Edit planEdit(QByteArrayView data, const Name& section, const Name& key, const QByteArray& value)
 {
     const QByteArray eol = lineBreakOf(data);
-    const Location at = locate(data, section, key);
+    const Location at = locate(data, section, key, Search::Place);
     if (at.keyFound) {
         // The value is replaced in place; the line keeps its key, spacing and line break.
         Edit edit{at.valueBegin, at.valueEnd, value};
@@ -546,7 +559,7 @@ std::optional<QString> detail::ReadINIIfPresent(const QString& section, const QS
     if (loaded.status != LoadStatus::Ok)
         return QString();
     const QByteArrayView data(loaded.bytes);
-    const Location at = locate(data, sectionName, keyName);
+    const Location at = locate(data, sectionName, keyName, Search::Value);
     if (!at.keyFound)
         return {};
     return valueText(data.sliced(at.valueBegin, at.valueEnd - at.valueBegin));
