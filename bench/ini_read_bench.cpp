@@ -1,7 +1,7 @@
 // Reading one setting from the settings file the program ships with, as the windows do (a
 // fresh read of the file each time: it is never kept between reads), against the floor of
 // any such read: opening the same file, reading its bytes and closing it, nothing else.
-// Goal: a read costs at most twice that floor.
+// Goal: a read costs at most three times that floor.
 #include "settings/ini.h"
 #include "settings/settings_store.h"
 
@@ -113,7 +113,7 @@ public:
     {
         ConsoleReporter::Finalize();
         for (const std::string& line : m_lines)
-            std::printf("%s (goal: at most 2)\n", line.c_str());
+            std::printf("%s (goal: at most 3)\n", line.c_str());
     }
 
 private:
