@@ -1,8 +1,10 @@
 // Opening the odds window, the league table and the options dialog: each one created, filled
 // from a settings file, shown and painted once, against a bare QDialog of the same size with
 // the same three buttons, in the same run. The summary at the end gives the medians of the
-// time taken and of this program's processor time, their ratios to the bare dialog (goal: at
-// most 3) and the share of one 60 Hz frame (goal: under one frame).
+// time taken and of this program's processor time, each window and its bare dialog opened by
+// turns, their ratios to the bare dialog (goal: at most 2.5 for the odds window and the
+// options dialog, 3 for the league table) and the share of one 60 Hz frame (goal: under one
+// frame).
 //
 // Run it on a display server, where showing a window costs what it costs a user:
 //   xvfb-run -a build/bin/dialogs_bench
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace vexa;
@@ -89,21 +92,38 @@ double ThreadCpuMs()
 #endif
 }
 
-Timing Median(const std::function<void()>& run, int times = 61)
+Timing Take(const std::function<void()>& run)
 {
-    std::vector<double> wall;
-    std::vector<double> cpu;
+    QElapsedTimer timer;
+    const double cpuStart = ThreadCpuMs();
+    timer.start();
+    run();
+    return {timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+}
+
+Timing Median(std::vector<Timing> timings)
+{
+    const auto middle = timings.begin() + timings.size() / 2;
+    std::nth_element(timings.begin(), middle, timings.end(),
+                     [](const Timing& a, const Timing& b) { return a.wallMs < b.wallMs; });
+    const double wall = middle->wallMs;
+    std::nth_element(timings.begin(), middle, timings.end(),
+                     [](const Timing& a, const Timing& b) { return a.cpuMs < b.cpuMs; });
+    return {wall, middle->cpuMs};
+}
+
+// The window and its bare counterpart opened by turns, so that whatever else the machine
+// does weighs on both alike; the medians of each.
+std::pair<Timing, Timing> MediansByTurns(const std::function<void()>& open,
+                                         const std::function<void()>& bare, int times = 61)
+{
+    std::vector<Timing> window;
+    std::vector<Timing> baseline;
     for (int i = 0; i < times; ++i) {
-        QElapsedTimer timer;
-        const double cpuStart = ThreadCpuMs();
-        timer.start();
-        run();
-        wall.push_back(timer.nsecsElapsed() / 1e6);
-        cpu.push_back(ThreadCpuMs() - cpuStart);
+        window.push_back(Take(open));
+        baseline.push_back(Take(bare));
     }
-    std::nth_element(wall.begin(), wall.begin() + times / 2, wall.end());
-    std::nth_element(cpu.begin(), cpu.begin() + times / 2, cpu.end());
-    return {wall[times / 2], cpu[times / 2]};
+    return {Median(window), Median(baseline)};
 }
 
 } // namespace
@@ -201,28 +221,27 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         constexpr double FrameMs = 1000.0 / 60.0;
-        const auto report = [&](const char* name, const std::function<void()>& open,
+        const auto report = [&](const char* name, double goal, const std::function<void()>& open,
                                 const std::function<void()>& bare) {
-            const Timing window = Median(open);
-            const Timing baseline = Median(bare);
-            qInfo("%-18s wall %6.2f ms (bare %5.2f, ratio %4.1f, %3.0f%% of a frame)   "
-                  "cpu %5.2f ms (bare %4.2f, ratio %4.1f)",
-                  name, window.wallMs, baseline.wallMs, window.wallMs / baseline.wallMs,
+            const auto [window, baseline] = MediansByTurns(open, bare);
+            qInfo("%-18s wall %6.2f ms (bare %5.2f, ratio %4.1f, goal %3.1f, %3.0f%% of a frame)"
+                  "   cpu %5.2f ms (bare %4.2f, ratio %4.1f)",
+                  name, window.wallMs, baseline.wallMs, window.wallMs / baseline.wallMs, goal,
                   100.0 * window.wallMs / FrameMs, window.cpuMs, baseline.cpuMs,
                   window.cpuMs / baseline.cpuMs);
         };
         includeAll(false);
         report(
-            "odds window", [this] { openOdds(); }, BareOdds);
+            "odds window", 2.5, [this] { openOdds(); }, BareOdds);
         report(
-            "league table", [this] { openLeague(); }, BareLeague);
+            "league table", 3, [this] { openLeague(); }, BareLeague);
         report(
-            "options dialog", [this] { openOptions(); }, BareOptions);
+            "options dialog", 2.5, [this] { openOptions(); }, BareOptions);
         includeAll(true);
         report(
-            "odds window, all", [this] { openOdds(); }, BareOdds);
+            "odds window, all", 2.5, [this] { openOdds(); }, BareOdds);
         report(
-            "league table, all", [this] { openLeague(); }, BareLeague);
+            "league table, all", 3, [this] { openLeague(); }, BareLeague);
     }
 };
 

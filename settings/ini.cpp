@@ -1,6 +1,7 @@
 #include "settings/ini.h"
 
 #include "settings/ini_detail.h"
+#include "settings/load_file.h"
 #include "settings/save_file.h"
 
 #include <QDir>
@@ -21,13 +22,12 @@
 
 namespace vexa {
 
+using detail::Loaded;
+using detail::loadFile;
+using detail::LoadStatus;
+
 namespace {
 
-// A settings file is a few kilobytes. A file above this size is not one of ours: it reads
-// as if absent and a write to it is refused, so a stray huge file costs neither the memory
-// to hold it twice nor its content.
-constexpr qsizetype MaxFileBytes = qsizetype(256) * 1024 * 1024;
-constexpr qsizetype ReadChunkBytes = 64 * 1024;
 // The profile functions hand back at most 254 characters (a 255-character buffer with its
 // terminating NUL).
 constexpr qsizetype MaxValueChars = 254;
@@ -73,67 +73,6 @@ QString decode(QByteArrayView utf8)
 bool isLineBreak(char c)
 {
     return c == '\r' || c == '\n';
-}
-
-// ---------------------------------------------------------------------------------------
-// Loading
-
-enum class LoadStatus { Ok, Missing, Failed };
-
-struct Loaded {
-    LoadStatus status = LoadStatus::Missing;
-    QByteArray bytes;
-    QString error;
-};
-
-Loaded loadFailure(QString error)
-{
-    return {LoadStatus::Failed, {}, std::move(error)};
-}
-
-Loaded loadFile(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    if (info.isDir())
-        return loadFailure(QStringLiteral("it is a folder, not a file"));
-    // A pipe or a device could block or never end.
-    if (!info.isFile())
-        return loadFailure(QStringLiteral("it is not a regular file"));
-    // Worded only when it is needed: every read of a setting comes through here.
-    const auto tooLarge = [] {
-        return loadFailure(
-            QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
-                .arg(MaxFileBytes / (1024 * 1024)));
-    };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return loadFailure(file.errorString());
-    const qint64 sizeHint = file.size();
-    if (sizeHint > MaxFileBytes)
-        return tooLarge();
-
-    // Read until the end rather than trusting the size: the file may change under us, and a
-    // special file may report no size at all. Room for the whole file is made at once, so a
-    // regular file takes one read and one more to see its end.
-    Loaded loaded{LoadStatus::Ok, {}, {}};
-    QByteArray& bytes = loaded.bytes;
-    bytes.reserve(qsizetype(sizeHint) + ReadChunkBytes);
-    for (;;) {
-        const qsizetype used = bytes.size();
-        if (used > MaxFileBytes)
-            return tooLarge();
-        const qsizetype room = std::max(bytes.capacity() - used, ReadChunkBytes);
-        bytes.resize(used + room);
-        const qint64 got = file.read(bytes.data() + used, room);
-        if (got < 0)
-            return loadFailure(file.errorString());
-        bytes.resize(used + qsizetype(got));
-        if (got == 0)
-            break;
-    }
-    return loaded;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -223,6 +162,15 @@ ParsedLine classify(QByteArrayView data, const Line& line)
     return {LineKind::Key, trimBlanks(data.sliced(i, at - i)), valueBegin, line.end};
 }
 
+// Where the line's text starts, after its blanks; the line's end when it is blank.
+qsizetype firstNonBlank(QByteArrayView data, const Line& line)
+{
+    qsizetype i = line.begin;
+    while (i < line.end && isBlank(data[i]))
+        ++i;
+    return i;
+}
+
 // ---------------------------------------------------------------------------------------
 // Names
 
@@ -237,11 +185,12 @@ bool isAscii(QByteArrayView text)
 }
 
 // A section or key name asked for: trimmed, in UTF-8 for comparing with the file's bytes.
+// It refers to the caller's text, which outlives it.
 struct Name {
     explicit Name(const QString& name)
-        : text(trimBlanks(QStringView(name)).toString()), utf8(text.toUtf8()), ascii(isAscii(utf8))
+        : text(trimBlanks(QStringView(name))), utf8(text.toUtf8()), ascii(isAscii(utf8))
     {}
-    QString text;
+    QStringView text;
     QByteArray utf8;
     bool ascii;
 };
@@ -257,7 +206,10 @@ bool matches(QByteArrayView inFile, const Name& wanted)
         if (same)
             return true;
     }
-    if (wanted.ascii && isAscii(inFile))
+    // An ASCII name can only match a name in the file that holds characters folding to
+    // ASCII ones (the Kelvin sign to "k"): each takes two bytes or more, so that name is
+    // longer in bytes.
+    if (wanted.ascii && (inFile.size() <= wanted.utf8.size() || isAscii(inFile)))
         return false;
     return QString::compare(decode(inFile), wanted.text, Qt::CaseInsensitive) == 0;
 }
@@ -276,13 +228,30 @@ struct Location {
     Line lastKeyLine; // the section's last key line so far
 };
 
+// What a search is for: a read needs the key alone, a write also the last key line of the
+// section, where a new key goes.
+enum class Search { Value, Place };
+
 // Only the first copy of a section is searched, and the first copy of a key in it wins.
-Location locate(QByteArrayView data, const Name& section, const Name& key)
+Location locate(QByteArrayView data, const Name& section, const Name& key, Search search)
 {
+    // Looking for the value of an ASCII key, a line can be passed over on its first character:
+    // a name in the file matching it starts with the same letter, in either case, or with a
+    // character beyond ASCII that folds to it.
+    const bool byFirstChar = search == Search::Value && key.ascii && !key.utf8.isEmpty();
+    const char keyFirst = byFirstChar ? asciiLower(key.utf8.front()) : 0;
     Location at;
     LineScanner lines(data, bodyStart(data));
     Line line;
     while (lines.next(line)) {
+        const qsizetype start = firstNonBlank(data, line);
+        const bool header = start < line.end && data[start] == '[';
+        // Until the section is found only section lines matter.
+        if (!at.sectionFound && !header)
+            continue;
+        if (byFirstChar && !header && start < line.end && uchar(data[start]) < 0x80 &&
+            asciiLower(data[start]) != keyFirst)
+            continue;
         const ParsedLine parsed = classify(data, line);
         if (parsed.kind == LineKind::Section) {
             if (at.sectionFound)
@@ -322,6 +291,9 @@ QByteArrayView unquoted(QByteArrayView raw)
 QString valueText(QByteArrayView raw)
 {
     const QByteArrayView value = unquoted(raw);
+    // Plain ASCII, as the program's own values are, has one character per byte.
+    if (isAscii(value))
+        return QString::fromLatin1(value.first(std::min(value.size(), MaxValueChars)));
     // No character takes more than four bytes, so this prefix holds the first 254 of them.
     const QString text = decode(value.first(std::min(value.size(), MaxValueChars * 4)));
     qsizetype end = 0;
@@ -358,7 +330,7 @@ QByteArray lineBreakOf(QByteArrayView data)
 Edit planEdit(QByteArrayView data, const Name& section, const Name& key, const QByteArray& value)
 {
     const QByteArray eol = lineBreakOf(data);
-    const Location at = locate(data, section, key);
+    const Location at = locate(data, section, key, Search::Place);
     if (at.keyFound) {
         // The value is replaced in place; the line keeps its key, spacing and line break.
         Edit edit{at.valueBegin, at.valueEnd, value};
@@ -427,15 +399,23 @@ IniWriteResult failure(const QString& file, const QString& reason)
 
 QString ReadINI(const QString& section, const QString& key, const QString& file)
 {
+    return detail::ReadINIIfPresent(section, key, file).value_or(QString());
+}
+
+std::optional<QString> detail::ReadINIIfPresent(const QString& section, const QString& key,
+                                                const QString& file)
+{
     const Name sectionName(section);
     const Name keyName(key);
     if (sectionName.utf8.isEmpty() || keyName.utf8.isEmpty())
-        return {};
+        return QString();
     const Loaded loaded = loadFile(file);
+    if (loaded.status == LoadStatus::Missing)
+        return std::nullopt;
     if (loaded.status != LoadStatus::Ok)
-        return {};
+        return QString();
     const QByteArrayView data(loaded.bytes);
-    const Location at = locate(data, sectionName, keyName);
+    const Location at = locate(data, sectionName, keyName, Search::Value);
     if (!at.keyFound)
         return {};
     return valueText(data.sliced(at.valueBegin, at.valueEnd - at.valueBegin));

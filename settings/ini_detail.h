@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <optional>
+
 namespace vexa::detail {
 
 // How long a write waits for another writer of the same file before giving up.
@@ -21,6 +23,11 @@ struct IniWriteOptions {
 // Whether an existing file may be replaced: the user may write it and it is not marked
 // read-only (no write permission for anyone), which is honoured even for an administrator.
 bool isWritableFile(const QFileInfo& file);
+
+// ReadINI, telling a missing file (no value) from one that lacks the key (""), so that a
+// caller can fall back to another file at the cost of a single open.
+std::optional<QString> ReadINIIfPresent(const QString& section, const QString& key,
+                                        const QString& file);
 
 // WriteINI with its knobs exposed; WriteINI itself uses the defaults.
 IniWriteResult WriteINI(const QString& section, const QString& key, const QString& value,

@@ -38,6 +38,13 @@ QString SettingsStore::writePath() const
 
 QString SettingsStore::read(const QString& section, const QString& key) const
 {
+    // An installed program reads the per-user copy once there is one: trying it straight away
+    // spares asking first whether it is there.
+    if (m_layout == Layout::Installed && !m_user.isEmpty()) {
+        if (std::optional<QString> value = detail::ReadINIIfPresent(section, key, m_user))
+            return *std::move(value);
+        return ReadINI(section, key, m_shipped);
+    }
     return ReadINI(section, key, readPath());
 }
 

@@ -3,6 +3,8 @@
 #include "ini_test_support.h"
 #include "settings/ini.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace vexa {
@@ -59,10 +61,27 @@ TEST_F(IniListTest, MissingFileListsNothingAndFolderIsAnError)
     EXPECT_TRUE(missing.errorString.isEmpty());
     EXPECT_TRUE(missing.lines.isEmpty());
 
+    // A file standing where a folder of the path should be: still nothing there.
+    const IniListing underFile = ListINI(fileWith("[s]\r\n") + QStringLiteral("/none.ini"));
+    EXPECT_FALSE(underFile.exists);
+    EXPECT_TRUE(underFile.errorString.isEmpty());
+
     const IniListing folder = ListINI(m_dir.path());
     EXPECT_TRUE(folder.exists);
     EXPECT_FALSE(folder.errorString.isEmpty());
 }
+
+#ifdef Q_OS_LINUX
+// A file is read to its end, whatever size it reports: files under /proc report none.
+TEST_F(IniListTest, FileThatReportsNoSizeIsReadWhole)
+{
+    const QString status = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(status).size(), 0);
+    const qsizetype lines = test::fileBytes(status).trimmed().count('\n') + 1;
+    ASSERT_GT(lines, 10);
+    EXPECT_EQ(ListINI(status).lines.size(), lines);
+}
+#endif
 
 } // namespace
 } // namespace vexa

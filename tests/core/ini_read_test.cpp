@@ -40,6 +40,8 @@ const ReadCase readCases[] = {
     // Names
     {"names_match_without_case", "[Lottery]\r\nUkLotto=Yes\r\n", "LOTTERY", "uklotto", "Yes"},
     {"non_ascii_names_match_without_case", "[STRA\xC3\x9F" "E]\r\n\xC3\x84PFEL=1\r\n", "stra\u00DFe", "\u00E4pfel", "1"},
+    {"name_in_file_folding_to_ascii_matches", "[s]\r\n\xE2\x84\xAA" "ey=1\r\n", "s", "key", "1"},
+    {"asked_name_folding_to_ascii_matches", "[s]\r\nkey=1\r\n", "s", "\u212Aey", "1"},
     {"asked_names_lose_their_blanks", "[s]\r\nk=v\r\n", "  s\t", " \tk ", "v"},
     {"blanks_before_bracket_inside_and_around_key", " \t[ \ts\t ]\r\n\t k \t=v\r\n", "s", "k", "v"},
     {"section_name_ends_at_first_bracket", "[a]b]\r\nk=v", "a", "k", "v"},

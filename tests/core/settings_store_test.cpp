@@ -84,6 +84,9 @@ TEST_F(SettingsStoreTest, InstalledFileIsNeverWrittenEvenWhenWritable)
     const SettingsStore store(shipped, user, SettingsStore::Layout::Installed);
     EXPECT_EQ(store.readPath(), shipped);
     EXPECT_EQ(store.writePath(), user);
+    // Until the copy is made, reads fall back to the shipped file.
+    EXPECT_EQ(store.read(ini::SectionOdds, ini::KeyViewAll), "0");
+    EXPECT_EQ(store.read(ini::SectionVisible, "uklotto"), "1");
     const IniWriteResult result = store.write(ini::SectionOdds, ini::KeyViewAll, "1");
     ASSERT_TRUE(result.ok) << result.errorString.toStdString();
     EXPECT_EQ(fileBytes(shipped), shippedBytes);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -78,6 +79,17 @@ QStringList Titles(std::initializer_list<const char*> keys)
 }
 
 const QString AllOff = QStringLiteral("remove=0 add=0 up=0 down=0 notplayed=1 bold=0");
+
+// The list as the style draws it with Qt's own delegate.
+QImage AsTheStyleDrawsIt(QListWidget* list)
+{
+    QAbstractItemDelegate* own = list->itemDelegate();
+    QStyledItemDelegate plain;
+    list->setItemDelegate(&plain);
+    const QImage image = list->grab().toImage();
+    list->setItemDelegate(own);
+    return image;
+}
 
 } // namespace
 
@@ -583,6 +595,39 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(played->hasFocus());
         QVERIFY(played->grab().toImage() != without);
+    }
+
+    // The lists' entries are drawn from pictures kept across dialogs: each must be what the
+    // style draws, in every state an entry can be in.
+    void listsLookAsTheStyleDrawsThem()
+    {
+        SettingsFixture settings(QStringLiteral("three-played.ini"));
+        frmOptions dialog(settings.store());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto same = [&](const char* when) {
+            for (QListWidget* list : {Played(dialog), NotPlayed(dialog)}) {
+                const QImage expected = AsTheStyleDrawsIt(list);
+                QVERIFY2(list->grab().toImage() == expected,
+                         qPrintable(QStringLiteral("%1, %2").arg(list->objectName(), when)));
+            }
+        };
+        same("as it opens");
+        same("drawn again");
+        Click(NotPlayed(dialog), QStringLiteral("USA: Powerball"));
+        same("an entry selected");
+        Button(dialog, "cmdAdd")->click();
+        same("an entry added");
+        Click(NotPlayed(dialog), QStringLiteral("USA: Hot Lotto"));
+        Button(dialog, "cmdAdd")->click();
+        QCOMPARE(Played(dialog)->count(), 5);
+        same("five played: the Not Played list disabled");
+        QFont bold = NotPlayed(dialog)->font();
+        bold.setBold(true);
+        for (QListWidget* list : {Played(dialog), NotPlayed(dialog)})
+            list->setFont(bold);
+        same("in bold type");
+        dialog.reject();
     }
 
     void helpOpensItsPageAndStaysOpen()

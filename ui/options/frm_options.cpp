@@ -7,6 +7,7 @@
 #include "ui/common/dialog_support.h"
 #include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
+#include "ui/options/list_painting.h"
 
 #include <QCheckBox>
 #include <QIcon>
@@ -117,6 +118,8 @@ void frmOptions::createViewTab(TwipsLayout& layout)
         list->setUniformItemSizes(true); // one line of text each: no need to measure them all
         // itemSelectionChanged, unlike itemClicked, also reports a selection the dialog makes.
         connect(list, &QListWidget::itemSelectionChanged, this, &frmOptions::CheckButtons);
+        list->setItemDelegate(new CachedItemDelegate(list));
+        new SelectionRepaintOnActivation(list);
     }
 
     cmdAdd = createArrowButton(page, layout, "cmdAdd", "left", tr("Play the selected lottery"),

@@ -1,0 +1,153 @@
+#include "settings/load_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace vexa::detail {
+
+namespace {
+
+constexpr qsizetype ReadChunkBytes = 64 * 1024;
+
+Loaded loadFailure(QString error)
+{
+    return {LoadStatus::Failed, {}, std::move(error)};
+}
+
+Loaded tooLarge()
+{
+    return loadFailure(QStringLiteral("it is larger than %1 MiB, too large to be a settings file")
+                           .arg(MaxFileBytes / (1024 * 1024)));
+}
+
+#ifdef Q_OS_UNIX
+
+// Closes a file descriptor when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+#endif
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+// Every read of a setting comes through here, and the file is read afresh each time, so it
+// costs one open, one fstat and, for a file of the usual size, one read.
+Loaded loadFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // Opened without waiting (a pipe would wait for a writer) and without ever becoming the
+    // controlling terminal; what it is, is asked of the open file itself, so nothing can be
+    // swapped in between the question and the read.
+    Descriptor file;
+    do
+        file.fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (file.fd < 0 && errno == EINTR);
+    if (file.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return loadFailure(qt_error_string(errno));
+    }
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0)
+        return loadFailure(qt_error_string(errno));
+    if (S_ISDIR(info.st_mode))
+        return loadFailure(QStringLiteral("it is a folder, not a file"));
+    // A device could never end.
+    if (!S_ISREG(info.st_mode))
+        return loadFailure(QStringLiteral("it is not a regular file"));
+    if (info.st_size > MaxFileBytes)
+        return tooLarge();
+
+    // Read until the end rather than trusting the size: the file may change under us, and
+    // some files (under /proc) report no size at all. The buffer has one byte more than the
+    // size, and a regular file reads short only at its end, so a file that did not grow is
+    // read whole, and known to be, in one call.
+    Loaded loaded{LoadStatus::Ok, {}, {}};
+    QByteArray& bytes = loaded.bytes;
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            if (used > MaxFileBytes)
+                return tooLarge();
+            bytes.resize(used + ReadChunkBytes);
+        }
+        const qsizetype room = bytes.size() - used;
+        const ssize_t got = ::read(file.fd, bytes.data() + used, size_t(room));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return loadFailure(qt_error_string(errno));
+        }
+        used += qsizetype(got);
+        if (got < room)
+            break;
+    }
+    bytes.truncate(used);
+    return loaded;
+}
+
+#else
+
+Loaded loadFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return loadFailure(QStringLiteral("it is a folder, not a file"));
+    // A pipe or a device could block or never end.
+    if (!info.isFile())
+        return loadFailure(QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return loadFailure(file.errorString());
+    const qint64 sizeHint = file.size();
+    if (sizeHint > MaxFileBytes)
+        return tooLarge();
+
+    // Read until the end rather than trusting the size: the file may change under us, and a
+    // special file may report no size at all. Room for the whole file is made at once, so a
+    // regular file takes one read and one more to see its end.
+    Loaded loaded{LoadStatus::Ok, {}, {}};
+    QByteArray& bytes = loaded.bytes;
+    bytes.reserve(qsizetype(sizeHint) + ReadChunkBytes);
+    for (;;) {
+        const qsizetype used = bytes.size();
+        if (used > MaxFileBytes)
+            return tooLarge();
+        const qsizetype room = std::max(bytes.capacity() - used, ReadChunkBytes);
+        bytes.resize(used + room);
+        const qint64 got = file.read(bytes.data() + used, room);
+        if (got < 0)
+            return loadFailure(file.errorString());
+        bytes.resize(used + qsizetype(got));
+        if (got == 0)
+            break;
+    }
+    return loaded;
+}
+
+#endif
+
+} // namespace vexa::detail
