@@ -393,6 +393,9 @@ RulesReport ApplyRules(const QStringList& files)
 {
     RulesReport report;
     report.files = files;
+    // Without a file there is nothing to lay over the built-in rules.
+    if (files.isEmpty())
+        return report;
     // Each lottery is worked on as a copy and written back only when every file's rules for
     // it were sound.
     std::map<QString, Game> games;
