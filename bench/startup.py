@@ -99,7 +99,7 @@ def main():
                 if turn > 0:  # the first turn warms the caches
                     results[name].append(result)
 
-    print(f"median of {args.runs} runs each   vexa      bare     ratio   goal")
+    print(f"median of {args.runs} runs each   vexa      bare      ratio   goal")
     met = True
     for measure, (unit, goal, kind) in GOALS.items():
         vexa = statistics.median(r[measure] for r in results["vexa"])
@@ -108,7 +108,7 @@ def main():
         ok = (ratio if kind == "ratio" else vexa) <= goal
         met &= ok
         wanted = f"<= {goal}x" if kind == "ratio" else f"<= {goal:g} {unit}"
-        print(f"{measure + ' (' + unit + ')':22} {vexa:8.1f}  {bare:8.1f}   {ratio:5.2f}x   "
+        print(f"{measure + ' (' + unit + ')':22} {vexa:8.2f}  {bare:8.2f}   {ratio:6.3f}x   "
               f"{wanted:10} {'met' if ok else 'MISSED'}")
     return 0 if met else 1
 
