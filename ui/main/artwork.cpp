@@ -48,13 +48,10 @@ QImage ArtworkCache::draw(const QString& path, QSize size, qreal devicePixelRati
 QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                              QColor background)
 {
-    const Key key{path, size, devicePixelRatio, background.rgba()};
-    if (const auto found = m_pixmaps.constFind(key); found != m_pixmaps.constEnd())
-        return *found;
-    const QImage drawn = draw(path, size, devicePixelRatio, background);
-    const QPixmap kept = drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
-    m_pixmaps.insert(key, kept);
-    return kept;
+    return cached(m_pixmaps, Key{path, size, devicePixelRatio, background.rgba()}, [&] {
+        const QImage drawn = draw(path, size, devicePixelRatio, background);
+        return drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+    });
 }
 
 namespace {
@@ -72,17 +69,11 @@ bool SameColumn(const QImage& image, int a, int b)
     return true;
 }
 
-} // namespace
-
-BandedPixmap ArtworkCache::banded(const QString& path, QSize size, qreal devicePixelRatio,
-                                  QColor background)
+BandedPixmap InPieces(const QImage& drawn)
 {
-    const Key key{path, size, devicePixelRatio, background.rgba()};
-    if (const auto found = m_banded.constFind(key); found != m_banded.constEnd())
-        return *found;
-
-    const QImage drawn = draw(path, size, devicePixelRatio, background);
     BandedPixmap kept;
+    if (drawn.isNull())
+        return kept;
     // The longest run of equal columns is the plain middle; a short one is not worth it.
     int bestFirst = 0;
     int bestLast = -1;
@@ -96,23 +87,31 @@ BandedPixmap ArtworkCache::banded(const QString& path, QSize size, qreal deviceP
         }
         first = last + 1;
     }
+    if (bestLast - bestFirst + 1 < drawn.width() / 4) {
+        kept.left = QPixmap::fromImage(drawn);
+        return kept;
+    }
     const auto piece = [&drawn](int x, int width) {
         QImage part = drawn.copy(x, 0, width, drawn.height());
         part.setDevicePixelRatio(drawn.devicePixelRatio());
         return QPixmap::fromImage(part);
     };
-    if (!drawn.isNull() && bestLast - bestFirst + 1 >= drawn.width() / 4) {
-        kept.left = piece(0, bestFirst);
-        // A strip of the middle, copied side by side: as fast to paint as the whole picture,
-        // where repeating a single column is done pixel by pixel.
-        kept.middle = piece(bestFirst, std::min(MiddleStrip, bestLast - bestFirst + 1));
-        kept.right = piece(bestLast + 1, drawn.width() - bestLast - 1);
-        kept.middleWidth = bestLast - bestFirst + 1;
-    } else if (!drawn.isNull()) {
-        kept.left = QPixmap::fromImage(drawn);
-    }
-    m_banded.insert(key, kept);
+    kept.left = piece(0, bestFirst);
+    // A strip of the middle, copied side by side: as fast to paint as the whole picture,
+    // where repeating a single column is done pixel by pixel.
+    kept.middle = piece(bestFirst, std::min(MiddleStrip, bestLast - bestFirst + 1));
+    kept.right = piece(bestLast + 1, drawn.width() - bestLast - 1);
+    kept.middleWidth = bestLast - bestFirst + 1;
     return kept;
+}
+
+} // namespace
+
+BandedPixmap ArtworkCache::banded(const QString& path, QSize size, qreal devicePixelRatio,
+                                  QColor background)
+{
+    return cached(m_banded, Key{path, size, devicePixelRatio, background.rgba()},
+                  [&] { return InPieces(draw(path, size, devicePixelRatio, background)); });
 }
 
 void BandedPixmap::paint(QPainter& painter, QPoint origin) const

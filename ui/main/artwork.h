@@ -71,6 +71,14 @@ private:
     }
 
     static QImage draw(const QString& path, QSize size, qreal devicePixelRatio, QColor background);
+    // The picture kept under `key`, made by `make` the first time.
+    template <typename T, typename Make>
+    static T cached(QHash<Key, T>& kept, const Key& key, Make make)
+    {
+        if (const auto found = kept.constFind(key); found != kept.constEnd())
+            return *found;
+        return *kept.insert(key, make());
+    }
 
     QHash<Key, QPixmap> m_pixmaps;
     QHash<Key, BandedPixmap> m_banded;
