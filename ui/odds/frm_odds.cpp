@@ -4,6 +4,7 @@
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
+#include "ui/common/label_size.h"
 #include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
 
@@ -323,12 +324,12 @@ void frmOdds::ShowLotteryPage(const Lotto& lottery)
     picLottery->setPixmap(imgLottery(lottery.Logo().toInt()));
     lblDescription->setText(lottery.Description() + QLatin1Char(' ') + lottery.Rules());
     lblOddsOverall->setText(lottery.OddsOverall());
-    lblOddsOverall->adjustSize();
+    FitToContents(lblOddsOverall);
     for (int i = 0; i < TierRows; ++i) {
         lblMatch[i]->setText(lottery.Match(i + 1));
-        lblMatch[i]->adjustSize();
+        FitToContents(lblMatch[i]);
         lblOdds[i]->setText(lottery.Odds(i + 1));
-        lblOdds[i]->adjustSize();
+        FitToContents(lblOdds[i]);
     }
     for (int i = 0; i < TierRows; ++i)
         lblLine[i]->setVisible(!lblMatch[i]->text().isEmpty());
