@@ -4,6 +4,7 @@
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
+#include "ui/common/kept_labels.h"
 #include "ui/common/label_size.h"
 #include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
@@ -154,10 +155,12 @@ QLabel* frmOdds::createOverallRow(QWidget* page, TwipsLayout& layout, const Over
     QLabel* match =
         NewLabel(page, QStringLiteral("lblMatch") + row.suffix, tr("Overall odds of a prize"), big);
     match->setAutoFillBackground(true);
+    KeepPainted(match);
     layout.placeAt(match, row.matchLeft, row.top);
 
     QLabel* value = NewLabel(page, QStringLiteral("lblOdds") + row.suffix, odds, big);
     value->setAutoFillBackground(true);
+    KeepPainted(value);
     value->setContentsMargins(OddsGap, 0, 0, 0);
     layout.setOffset({-OddsGap, 0});
     layout.placeAt(value, row.oddsLeft, row.top);
@@ -205,11 +208,13 @@ void frmOdds::createLotteryPage(TwipsLayout& layout)
         layout.place(lblLine[i], LeaderLeft(i), top, LeaderWidth, TierPitch);
         lblMatch[i] = NewLabel(table, Indexed("lblMatch", i), QString(), tier);
         lblMatch[i]->setAutoFillBackground(true);
+        KeepPainted(lblMatch[i]);
         lblMatch[i]->setContentsMargins(0, 0, 3, 0);
         layout.placeAt(lblMatch[i], 120, top);
         // A little room between the leader and the odds, the text staying in its column.
         lblOdds[i] = NewLabel(table, Indexed("lblOdds", i), QString(), tier);
         lblOdds[i]->setAutoFillBackground(true);
+        KeepPainted(lblOdds[i]);
         lblOdds[i]->setContentsMargins(OddsGap, 0, 0, 0);
         layout.setOffset({-OddsGap, 0});
         layout.placeAt(lblOdds[i], OddsLeft, top);
