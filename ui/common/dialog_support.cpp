@@ -5,6 +5,7 @@
 #include "shell/link_label.h"
 #include "shell/message_box.h"
 #include "shell/open_url.h"
+#include "ui/common/kept_labels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -117,6 +118,7 @@ QLabel* NewLeader(QWidget* parent, const QString& objectName, int fullStops, con
     palette.setColor(QPalette::WindowText,
                      Subdued(palette.color(QPalette::WindowText), palette.color(QPalette::Window)));
     leader->setPalette(palette);
+    KeepPainted(leader);
     return leader;
 }
 

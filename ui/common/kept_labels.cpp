@@ -20,6 +20,7 @@ namespace {
 // Everything the picture of a label of plain text on its own background depends on.
 struct LabelKey {
     QString text;
+    bool opaque;
     QSize size;
     qreal pixelRatio;
     QFont font;
@@ -35,8 +36,8 @@ struct LabelKey {
 
     auto tied() const
     {
-        return std::tie(text, size, pixelRatio, font, background, foreground, alignment, wordWrap,
-                        enabled, margin, indent, contents, style);
+        return std::tie(text, opaque, size, pixelRatio, font, background, foreground, alignment,
+                        wordWrap, enabled, margin, indent, contents, style);
     }
     bool operator==(const LabelKey& other) const { return tied() == other.tied(); }
 };
@@ -57,25 +58,26 @@ QCache<LabelKey, QImage>& Kept()
 bool Keepable(const QLabel* label)
 {
     const QPalette& palette = label->palette();
-    return label->autoFillBackground() && label->textFormat() == Qt::PlainText &&
-           !label->text().isEmpty() && label->pixmap().isNull() && !label->movie() &&
-           label->frameWidth() == 0 && !label->buddy() &&
-           palette.brush(label->backgroundRole()).style() == Qt::SolidPattern &&
+    return label->textFormat() == Qt::PlainText && !label->text().isEmpty() &&
+           label->pixmap().isNull() && !label->movie() && label->frameWidth() == 0 &&
+           !label->buddy() && palette.brush(label->backgroundRole()).style() == Qt::SolidPattern &&
            palette.brush(label->foregroundRole()).style() == Qt::SolidPattern;
 }
 
-// The label drawn by a label of its own, alike in all that shows, into a picture in the
-// format of the window's.
+// The label drawn by a label of its own, alike in all that shows, into a picture: on its
+// background in the format of the window's, or on nothing.
 QImage* Picture(const QLabel* label, const LabelKey& key)
 {
+    // A label without a background of its own leaves what lies under it showing.
     QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    if (QBackingStore* store = label->window()->backingStore()) {
-        const QPaintDevice* device = store->paintDevice();
-        if (device && device->devType() == QInternal::Image)
-            format = static_cast<const QImage*>(device)->format();
-    }
+    QBackingStore* store = label->window()->backingStore();
+    if (key.opaque && store && store->paintDevice() &&
+        store->paintDevice()->devType() == QInternal::Image)
+        format = static_cast<const QImage*>(store->paintDevice())->format();
     auto* picture = new QImage(key.size * key.pixelRatio, format);
     picture->setDevicePixelRatio(key.pixelRatio);
+    if (!key.opaque)
+        picture->fill(Qt::transparent);
 
     QLabel stamp;
     stamp.setAttribute(Qt::WA_DontShowOnScreen);
@@ -91,7 +93,7 @@ QImage* Picture(const QLabel* label, const LabelKey& key)
     stamp.setPalette(palette);
     stamp.setBackgroundRole(label->backgroundRole());
     stamp.setForegroundRole(label->foregroundRole());
-    stamp.setAutoFillBackground(true);
+    stamp.setAutoFillBackground(key.opaque);
     stamp.setTextFormat(Qt::PlainText);
     stamp.setAlignment(label->alignment());
     stamp.setWordWrap(key.wordWrap);
@@ -101,7 +103,8 @@ QImage* Picture(const QLabel* label, const LabelKey& key)
     stamp.setEnabled(key.enabled);
     stamp.setText(key.text);
     stamp.setFixedSize(key.size);
-    stamp.render(picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    stamp.render(picture, QPoint(), QRegion(),
+                 key.opaque ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
     return picture;
 }
 
@@ -120,6 +123,7 @@ protected:
             return false;
         const QPalette& palette = label->palette();
         const LabelKey key{label->text(),
+                           label->autoFillBackground(),
                            label->size(),
                            label->devicePixelRatioF(),
                            label->font(),
