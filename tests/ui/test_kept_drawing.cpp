@@ -19,14 +19,23 @@ namespace {
 
 using Change = std::function<void(QLabel&)>;
 
+void Paint(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
 QImage Picture(QWidget& widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A label on a parent whose colour shows through wherever the label has no background.
+// A label on a parent, and partly on a patch of another colour, that show through wherever
+// the label has no background.
 struct LabelOnCard {
     QWidget card;
+    QWidget* patch;
     QLabel* label;
 
     LabelOnCard(bool keep, bool opaque)
@@ -36,6 +45,10 @@ struct LabelOnCard {
         palette.setColor(QPalette::Window, QColor(250, 240, 200));
         card.setPalette(palette);
         card.setAutoFillBackground(true);
+        patch = new QWidget(&card);
+        patch->setGeometry(40, 12, 60, 30);
+        patch->setAutoFillBackground(true);
+        Paint(patch, QColor(200, 230, 250));
         label = new QLabel(QStringLiteral("1 in 13,983,816"), &card);
         label->setTextFormat(Qt::PlainText);
         label->setGeometry(10, 8, 180, 22);
@@ -153,6 +166,10 @@ private Q_SLOTS:
             for (int time = 0; time < 2; ++time)
                 QVERIFY2(Picture(kept.card) == Picture(afresh.card), name);
         }
+        // What lies under the label changes, the label not.
+        for (LabelOnCard* on : {&afresh, &kept})
+            Paint(on->patch, QColor(40, 60, 90));
+        QVERIFY2(Picture(kept.card) == Picture(afresh.card), "other colour under it");
     }
 
     // Cells drawn from kept pictures look as the standard delegate draws them: alternate rows,

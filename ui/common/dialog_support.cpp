@@ -5,7 +5,6 @@
 #include "shell/link_label.h"
 #include "shell/message_box.h"
 #include "shell/open_url.h"
-#include "ui/common/kept_labels.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -126,7 +125,6 @@ QLabel* NewLeader(QWidget* parent, const QString& objectName, int fullStops, con
     palette.setColor(QPalette::WindowText,
                      Subdued(palette.color(QPalette::WindowText), palette.color(QPalette::Window)));
     leader->setPalette(palette);
-    KeepPainted(leader);
     return leader;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
@@ -17,10 +18,13 @@ namespace vexa {
 
 namespace {
 
-// Everything the picture of a label of plain text on its own background depends on.
+// Everything the picture of a label of plain text depends on but what lies under a label
+// without a background of its own: that is kept with the picture and compared, and the place of
+// the label in its window tells the pictures of labels alike in all else apart.
 struct LabelKey {
     QString text;
     bool opaque;
+    QPoint place;
     QSize size;
     qreal pixelRatio;
     QFont font;
@@ -36,22 +40,27 @@ struct LabelKey {
 
     auto tied() const
     {
-        return std::tie(text, opaque, size, pixelRatio, font, background, foreground, alignment,
-                        wordWrap, enabled, margin, indent, contents, style);
+        return std::tie(text, opaque, place, size, pixelRatio, font, background, foreground,
+                        alignment, wordWrap, enabled, margin, indent, contents, style);
     }
     bool operator==(const LabelKey& other) const { return tied() == other.tied(); }
 };
 
 size_t qHash(const LabelKey& key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.background,
-                      key.foreground);
+    return qHashMulti(seed, key.text, key.place.x(), key.place.y(), key.size.width(),
+                      key.size.height(), key.background, key.foreground);
 }
 
+struct Kept {
+    QImage under; // what the picture was drawn over, if it shows through
+    QImage picture;
+};
+
 // The pictures kept, by the bytes they hold.
-QCache<LabelKey, QImage>& Kept()
+QCache<LabelKey, Kept>& KeptPictures()
 {
-    static QCache<LabelKey, QImage> kept(4 * 1024 * 1024);
+    static QCache<LabelKey, Kept> kept(4 * 1024 * 1024);
     return kept;
 }
 
@@ -64,20 +73,39 @@ bool Keepable(const QLabel* label)
            palette.brush(label->foregroundRole()).style() == Qt::SolidPattern;
 }
 
-// The label drawn by a label of its own, alike in all that shows, into a picture: on its
-// background in the format of the window's, or on nothing.
-QImage* Picture(const QLabel* label, const LabelKey& key)
+// What lies under the label in the picture the painter draws into, as the label's own part of
+// it; null when that picture cannot be read.
+QImage Under(const QLabel* label, const QPainter& painter)
 {
-    // A label without a background of its own leaves what lies under it showing.
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    QBackingStore* store = label->window()->backingStore();
-    if (key.opaque && store && store->paintDevice() &&
-        store->paintDevice()->devType() == QInternal::Image)
-        format = static_cast<const QImage*>(store->paintDevice())->format();
-    auto* picture = new QImage(key.size * key.pixelRatio, format);
-    picture->setDevicePixelRatio(key.pixelRatio);
-    if (!key.opaque)
-        picture->fill(Qt::transparent);
+    const QPaintDevice* device =
+        painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || toDevice.type() > QTransform::TxScale ||
+        toDevice.m11() != toDevice.m22())
+        return {};
+    const auto* target = static_cast<const QImage*>(device);
+    const QRectF area = toDevice.mapRect(QRectF(label->rect()));
+    const QRect pixels = area.toRect();
+    if (QRectF(pixels) != area || !target->rect().contains(pixels))
+        return {};
+    QImage under = target->copy(pixels);
+    under.setDevicePixelRatio(toDevice.m11());
+    return under;
+}
+
+// The label drawn by a label of its own, alike in all that shows: on its background in the
+// format of the window's picture, or over what lies under it.
+QImage Picture(const QLabel* label, const LabelKey& key, const QImage& under)
+{
+    QImage picture = under;
+    if (key.opaque) {
+        QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        QBackingStore* store = label->window()->backingStore();
+        if (store && store->paintDevice() && store->paintDevice()->devType() == QInternal::Image)
+            format = static_cast<const QImage*>(store->paintDevice())->format();
+        picture = QImage(key.size * key.pixelRatio, format);
+        picture.setDevicePixelRatio(key.pixelRatio);
+    }
 
     QLabel stamp;
     stamp.setAttribute(Qt::WA_DontShowOnScreen);
@@ -103,7 +131,7 @@ QImage* Picture(const QLabel* label, const LabelKey& key)
     stamp.setEnabled(key.enabled);
     stamp.setText(key.text);
     stamp.setFixedSize(key.size);
-    stamp.render(picture, QPoint(), QRegion(),
+    stamp.render(&picture, QPoint(), QRegion(),
                  key.opaque ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
     return picture;
 }
@@ -121,9 +149,18 @@ protected:
         auto* label = static_cast<QLabel*>(watched);
         if (!Keepable(label))
             return false;
+        QPainter painter(label);
+        const bool opaque = label->autoFillBackground();
+        QImage under;
+        if (!opaque) {
+            under = Under(label, painter);
+            if (under.isNull())
+                return false;
+        }
         const QPalette& palette = label->palette();
         const LabelKey key{label->text(),
-                           label->autoFillBackground(),
+                           opaque,
+                           opaque ? QPoint() : label->mapTo(label->window(), QPoint()),
                            label->size(),
                            label->devicePixelRatioF(),
                            label->font(),
@@ -136,16 +173,16 @@ protected:
                            label->indent(),
                            label->contentsMargins(),
                            label->style()->name()};
-        const QImage* picture = Kept().object(key);
-        if (!picture) {
-            QImage* made = Picture(label, key);
-            picture = made;
-            if (!Kept().insert(key, made, made->sizeInBytes()))
+        // A label seen over something else than when its picture was made is drawn anew.
+        const Kept* kept = KeptPictures().object(key);
+        if (!kept || kept->under != under) {
+            auto* made = new Kept{under, Picture(label, key, under)};
+            kept = made;
+            if (!KeptPictures().insert(key, made, made->picture.sizeInBytes() * (opaque ? 1 : 2)))
                 return false;
         }
-        QPainter painter(label);
         painter.setClipRegion(static_cast<QPaintEvent*>(event)->region());
-        painter.drawImage(QPoint(), *picture);
+        painter.drawImage(QPoint(), kept->picture);
         return true;
     }
 };

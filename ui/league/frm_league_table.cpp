@@ -7,6 +7,7 @@
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
 #include "ui/common/kept_cells.h"
+#include "ui/common/kept_labels.h"
 #include "ui/common/twips_layout.h"
 
 #include <QCheckBox>
@@ -64,6 +65,8 @@ frmLeagueTable::frmLeagueTable(const SettingsStore& store, QWidget* parent)
     setTabOrder(optSortBy[ByLottery], optSortBy[ByOdds]);
     setTabOrder(optSortBy[ByOdds], chkViewAll);
     setTabOrder(chkViewAll, cmdOK);
+    for (QLabel* label : findChildren<QLabel*>())
+        KeepPainted(label);
 
     Form_Load();
 }

@@ -66,6 +66,8 @@ frmOdds::frmOdds(const SettingsStore& store, QWidget* parent) : QDialog(parent),
     // shows after a short odds text.
     for (int i = 0; i < TierRows; ++i)
         lblOdds[i]->setMinimumWidth(lblLine[i]->geometry().right() + 1 - lblOdds[i]->x());
+    for (QLabel* label : findChildren<QLabel*>())
+        KeepPainted(label);
 
     Form_Load();
 }
@@ -155,12 +157,10 @@ QLabel* frmOdds::createOverallRow(QWidget* page, TwipsLayout& layout, const Over
     QLabel* match =
         NewLabel(page, QStringLiteral("lblMatch") + row.suffix, tr("Overall odds of a prize"), big);
     match->setAutoFillBackground(true);
-    KeepPainted(match);
     layout.placeAt(match, row.matchLeft, row.top);
 
     QLabel* value = NewLabel(page, QStringLiteral("lblOdds") + row.suffix, odds, big);
     value->setAutoFillBackground(true);
-    KeepPainted(value);
     value->setContentsMargins(OddsGap, 0, 0, 0);
     layout.setOffset({-OddsGap, 0});
     layout.placeAt(value, row.oddsLeft, row.top);
@@ -208,13 +208,11 @@ void frmOdds::createLotteryPage(TwipsLayout& layout)
         layout.place(lblLine[i], LeaderLeft(i), top, LeaderWidth, TierPitch);
         lblMatch[i] = NewLabel(table, Indexed("lblMatch", i), QString(), tier);
         lblMatch[i]->setAutoFillBackground(true);
-        KeepPainted(lblMatch[i]);
         lblMatch[i]->setContentsMargins(0, 0, 3, 0);
         layout.placeAt(lblMatch[i], 120, top);
         // A little room between the leader and the odds, the text staying in its column.
         lblOdds[i] = NewLabel(table, Indexed("lblOdds", i), QString(), tier);
         lblOdds[i]->setAutoFillBackground(true);
-        KeepPainted(lblOdds[i]);
         lblOdds[i]->setContentsMargins(OddsGap, 0, 0, 0);
         layout.setOffset({-OddsGap, 0});
         layout.placeAt(lblOdds[i], OddsLeft, top);
