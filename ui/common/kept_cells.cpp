@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include <array>
+#include <cmath>
 #include <tuple>
 
 namespace vexa {
@@ -47,6 +48,13 @@ size_t qHash(const CellKey& key, size_t seed = 0)
                       key.colours[0]);
 }
 
+// Whether a picture made at this scale lands on whole pixels: copied at any other scale it
+// would be smoothed.
+bool WholePixels(qreal ratio)
+{
+    return ratio == std::round(ratio);
+}
+
 QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& item)
 {
     if (!(item.state & QStyle::State_Enabled))
@@ -75,7 +83,8 @@ void KeptCellsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         !(item.features &
           (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
         item.backgroundBrush.style() == Qt::NoBrush && !(item.state & QStyle::State_HasFocus) &&
-        painter->transform().type() <= QTransform::TxTranslate && !item.rect.isEmpty();
+        painter->transform().type() <= QTransform::TxTranslate && !item.rect.isEmpty() &&
+        WholePixels(painter->device()->devicePixelRatioF());
     if (!plainText) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStyle>
 
+#include <cmath>
 #include <tuple>
 
 namespace vexa {
@@ -70,7 +71,9 @@ bool Keepable(const QLabel* label)
     return label->textFormat() == Qt::PlainText && !label->text().isEmpty() &&
            label->pixmap().isNull() && !label->movie() && label->frameWidth() == 0 &&
            !label->buddy() && palette.brush(label->backgroundRole()).style() == Qt::SolidPattern &&
-           palette.brush(label->foregroundRole()).style() == Qt::SolidPattern;
+           palette.brush(label->foregroundRole()).style() == Qt::SolidPattern &&
+           // Copied at any other scale, a picture would be smoothed.
+           label->devicePixelRatioF() == std::round(label->devicePixelRatioF());
 }
 
 // What lies under the label in the picture the painter draws into, as the label's own part of
