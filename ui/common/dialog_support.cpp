@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vexa {
 
@@ -90,6 +92,11 @@ double ContrastRatio(const QColor& a, const QColor& b)
 // on a light window, a dimmer light gray on a dark one.
 QColor Subdued(const QColor& text, const QColor& background)
 {
+    // Every leader of a window asks for the same colours: each pair is worked out once.
+    static QHash<std::pair<quint64, quint64>, QColor> known;
+    const std::pair key{quint64(text.rgba64()), quint64(background.rgba64())};
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     constexpr double Readable = 4.6;
     QColor best = text;
     for (int step = 1; step <= 10; ++step) {
@@ -102,6 +109,7 @@ QColor Subdued(const QColor& text, const QColor& background)
             break;
         best = mixed;
     }
+    known.insert(key, best);
     return best;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/common/twips_layout.h"
 
+#include "ui/common/label_size.h"
+
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -50,7 +52,7 @@ void TwipsLayout::apply(QWidget* window, int clientWidth, int clientHeight)
     for (const Entry& e : m_entries) {
         if (e.fit != Fit::Text || e.box.width() <= 0)
             continue;
-        const double needed = e.widget->sizeHint().width();
+        const double needed = SizeHintOf(e.widget).width();
         m_stretch = std::max(m_stretch, needed * TwipsPerPixel / e.box.width());
     }
     for (const auto& [twips, pixels] : m_required)
@@ -60,13 +62,13 @@ void TwipsLayout::apply(QWidget* window, int clientWidth, int clientHeight)
 
     for (const Entry& e : m_entries) {
         if (e.sizedToText) {
-            e.widget->adjustSize();
+            FitToContents(e.widget);
             e.widget->move(QPoint(x(e.box.left()), y(e.box.top())) + e.offset);
             continue;
         }
         QRect r = rect(e.box.x(), e.box.y(), e.box.width(), e.box.height());
         const int tallest = e.fit == Fit::None ? QFontMetrics(e.widget->font()).height()
-                                               : e.widget->sizeHint().height();
+                                               : SizeHintOf(e.widget).height();
         if (tallest > r.height()) {
             const int grow = tallest - r.height();
             r.adjust(0, -grow / 2, 0, grow - grow / 2);

@@ -6,6 +6,8 @@
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
+#include "ui/common/kept_cells.h"
+#include "ui/common/kept_labels.h"
 #include "ui/common/twips_layout.h"
 
 #include <QCheckBox>
@@ -63,6 +65,8 @@ frmLeagueTable::frmLeagueTable(const SettingsStore& store, QWidget* parent)
     setTabOrder(optSortBy[ByLottery], optSortBy[ByOdds]);
     setTabOrder(optSortBy[ByOdds], chkViewAll);
     setTabOrder(chkViewAll, cmdOK);
+    for (QLabel* label : findChildren<QLabel*>())
+        KeepPainted(label);
 
     Form_Load();
 }
@@ -77,6 +81,7 @@ void frmLeagueTable::createTable(TwipsLayout& layout)
 
     grdTable = new QTableWidget(0, 2, this);
     grdTable->setObjectName(QStringLiteral("grdTable"));
+    grdTable->setItemDelegate(new KeptCellsDelegate(grdTable));
     grdTable->setHorizontalHeaderLabels({tr("Lottery"), tr("Overall Odds")});
     grdTable->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdTable->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);

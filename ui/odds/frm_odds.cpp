@@ -4,6 +4,8 @@
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
+#include "ui/common/kept_labels.h"
+#include "ui/common/label_size.h"
 #include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
 
@@ -64,6 +66,8 @@ frmOdds::frmOdds(const SettingsStore& store, QWidget* parent) : QDialog(parent),
     // shows after a short odds text.
     for (int i = 0; i < TierRows; ++i)
         lblOdds[i]->setMinimumWidth(lblLine[i]->geometry().right() + 1 - lblOdds[i]->x());
+    for (QLabel* label : findChildren<QLabel*>())
+        KeepPainted(label);
 
     Form_Load();
 }
@@ -323,12 +327,12 @@ void frmOdds::ShowLotteryPage(const Lotto& lottery)
     picLottery->setPixmap(imgLottery(lottery.Logo().toInt()));
     lblDescription->setText(lottery.Description() + QLatin1Char(' ') + lottery.Rules());
     lblOddsOverall->setText(lottery.OddsOverall());
-    lblOddsOverall->adjustSize();
+    FitToContents(lblOddsOverall);
     for (int i = 0; i < TierRows; ++i) {
         lblMatch[i]->setText(lottery.Match(i + 1));
-        lblMatch[i]->adjustSize();
+        FitToContents(lblMatch[i]);
         lblOdds[i]->setText(lottery.Odds(i + 1));
-        lblOdds[i]->adjustSize();
+        FitToContents(lblOdds[i]);
     }
     for (int i = 0; i < TierRows; ++i)
         lblLine[i]->setVisible(!lblMatch[i]->text().isEmpty());
