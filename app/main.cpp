@@ -15,9 +15,6 @@
 #if defined(VEXA_HAVE_FONTCONFIG)
 #include <fontconfig/fontconfig.h>
 #endif
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -54,13 +51,6 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
-
-#if defined(__GLIBC__)
-    // One heap for the whole program. Its work runs on one thread; the short-lived helpers
-    // (the font set-up below, Qt's own) would otherwise each get a heap of their own, and the
-    // font configuration, read on one, would stay in that heap's part-filled pages.
-    mallopt(M_ARENA_MAX, 1);
-#endif
 
     // Reading the desktop's font configuration costs about as much as the rest of the
     // splash's first frame. It runs on a thread of its own while Qt connects to the display,
