@@ -472,8 +472,8 @@ void MainWindowTest::preparedArtworkCoversTheFirstFrame_data()
 void MainWindowTest::preparedArtworkCoversTheFirstFrame()
 {
     // What is drawn ahead while the splash waits is what the window's first frame shows:
-    // building, showing and painting the window then draws no picture of its own, whichever
-    // message its load picks.
+    // building, showing and painting the window then draws no picture of its own but the
+    // message's, which its load picks.
     QFETCH(QString, settings);
     ArtworkCache& artwork = ArtworkCache::shared();
     artwork.clear();
@@ -482,7 +482,7 @@ void MainWindowTest::preparedArtworkCoversTheFirstFrame()
     QVERIFY(prepared > 0);
     QVERIFY(m_main.open(settings));
     m_main.window()->grab();
-    QCOMPARE(artwork.drawnCount(), prepared);
+    QCOMPARE(artwork.drawnCount(), prepared + 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -206,10 +206,9 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    // The window's load picks one of the message pictures; all five are small, and drawing
-    // one takes longer than the window may take to appear.
-    for (const char* picture : imgList)
-        artwork.pixmap(QString::fromLatin1(picture), PromoPictureSize, ratio);
+    // The message picture is left to the window's load, which picks the message: drawing all
+    // five ahead costs more memory (0.23 MiB) than drawing one costs time, now that their
+    // lettering is outlines.
     // The panels the settings show; the others are drawn when the options first show them.
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     for (const LotteryDefinition& lottery : LotteryTable) {
