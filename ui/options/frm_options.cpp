@@ -5,6 +5,7 @@
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
+#include "ui/common/kept_cells.h"
 #include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
 #include "ui/options/list_painting.h"
@@ -118,7 +119,7 @@ void frmOptions::createViewTab(TwipsLayout& layout)
         list->setUniformItemSizes(true); // one line of text each: no need to measure them all
         // itemSelectionChanged, unlike itemClicked, also reports a selection the dialog makes.
         connect(list, &QListWidget::itemSelectionChanged, this, &frmOptions::CheckButtons);
-        list->setItemDelegate(new CachedItemDelegate(list));
+        list->setItemDelegate(new KeptCellsDelegate(list));
         new SelectionRepaintOnActivation(list);
     }
 
