@@ -5,8 +5,9 @@ Debian keeps them. As root, the package is then installed with apt, both program
 from /usr/bin (vexa-pick must answer, `man vexa-pick` must show its page, and vexa must start
 on a display, find its settings file and help pages in /usr/share/vexa and quit cleanly when
 its window is closed), and `apt remove --purge` must leave no file of it behind. The package
-is purged at the end whatever happens. Not as root, the package is unpacked into a temporary
-root and the programs are run from there instead.
+is purged at the end whatever happens, and the machine is left as the test found it. Not as
+root, the package is unpacked into a temporary root and the programs are run from there
+instead.
 
 usage: package_test.py BUILD_DIR
 """
@@ -16,6 +17,7 @@ import fcntl
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -30,6 +32,16 @@ SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__f
 # Held while the package is installed, so that test runs of other build trees on this machine
 # do not install or purge it under each other.
 LOCK_FILE = "/run/lock/vexa-package-test.lock"
+# Written before the test installs the package and removed once it is purged: a run that was
+# killed in between (a CI time-out, a closed terminal) is told from a vexa the machine's owner
+# installed, and its package purged by the next run. Outside every folder the leftover check
+# looks at, and kept across reboots like the installed package itself.
+INSTALLED_MARKER = "/var/tmp/vexa-package-test.installed"
+# Folders where other programs keep files of their own making about installed packages, which
+# no package owns and apt does not remove: not the package's leftovers.
+OTHER_PROGRAMS_CACHES = {
+    "/var/cache/man": "man-db's formatted manual pages",
+}
 
 
 def run(command, **kwargs):
@@ -128,21 +140,30 @@ def check_metainfo(path, version):
             fail(f"the metainfo's screenshot {image} has no caption")
 
 
-def check_vexa_pick(root):
+def check_vexa_pick(root, work):
     pick = os.path.join(root, "usr/bin/vexa-pick")
-    listing = run([pick, "--list"], cwd="/")
+    # An installed vexa-pick reads the per-user settings and rules: a home of the test's own,
+    # so that what this machine's user keeps there plays no part.
+    home = os.path.join(work, "pick-home")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+    listing = run([pick, "--list"], cwd="/", env=env)
     if "powerball" not in listing or "USA: Powerball" not in listing:
         fail(f"vexa-pick --list does not list the lotteries:\n{listing}")
-    draw = run([pick, "powerball"], cwd="/")
+    draw = run([pick, "powerball"], cwd="/", env=env)
     numbers = [int(n) for n in re.findall(r"\b\d+\b", draw)]
     if len(numbers) < 6:
         fail(f"vexa-pick powerball drew no numbers:\n{draw}")
 
 
-def check_manual_page():
+def check_manual_page(work):
+    """man finds the page by name, as a person types it. With NOCACHE man-db keeps no
+    formatted copy of the page in /var/cache/man, which would outlive the package."""
     need("man")
-    page = run(["man", "vexa-pick"], env=dict(os.environ, MANPAGER="cat", MANWIDTH="80",
-                                              LC_ALL="C.UTF-8"))
+    config = os.path.join(work, "manpath.config")
+    with open(config, "w") as f:
+        f.write("NOCACHE\n")
+    page = run(["man", "-C", config, "vexa-pick"],
+               env=dict(os.environ, MANPAGER="cat", MANWIDTH="80", LC_ALL="C.UTF-8"))
     for text in ("quick-pick lottery numbers", "--tickets", "EXIT STATUS"):
         if text not in page:
             fail(f"man vexa-pick does not show {text!r}:\n{page}")
@@ -161,6 +182,19 @@ def vexa_names():
     return found
 
 
+def other_programs_file(path):
+    return any(path == top or path.startswith(top + os.sep) for top in OTHER_PROGRAMS_CACHES)
+
+
+def remove_paths(paths):
+    """Removes files and folders the test's own run made, deepest first."""
+    for path in sorted(paths, key=len, reverse=True):
+        if os.path.isdir(path) and not os.path.islink(path):
+            shutil.rmtree(path, ignore_errors=True)
+        elif os.path.lexists(path):
+            os.remove(path)
+
+
 def installed(package):
     result = subprocess.run(["dpkg-query", "-W", "-f", "${Status}", package],
                             capture_output=True, text=True)
@@ -176,19 +210,30 @@ def installed_package(deb):
     with open(LOCK_FILE, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         if installed("vexa"):
-            fail("the vexa package is installed on this machine already; the test installs and "
-                 "purges its own (apt remove --purge vexa first)")
+            if not os.path.exists(INSTALLED_MARKER):
+                fail("the vexa package is installed on this machine already; the test installs "
+                     "and purges its own (apt remove --purge vexa first)")
+            print("purging the vexa package an interrupted run of this test left installed")
+            run(apt + ["remove", "--purge", "vexa"], env=env)
         before = vexa_names()
         files = []
+        with open(INSTALLED_MARKER, "w") as marker:
+            marker.write(f"{deb}\n")
         try:
             run(apt + ["install", "--no-install-recommends", deb], env=env)
             files = [f for f in run(["dpkg-query", "-L", "vexa"]).split("\n") if f]
             yield files
         finally:
             subprocess.run(apt + ["remove", "--purge", "vexa"], env=env, capture_output=True)
+            made = vexa_names() - before
+            # What other programs made about the package while it was installed goes too, so
+            # the machine is as the test found it; it is no fault of the package's.
+            remove_paths({path for path in made if other_programs_file(path)})
+            if not installed("vexa"):
+                os.remove(INSTALLED_MARKER)
         if installed("vexa"):
             fail("apt remove --purge vexa left the package installed")
-        left = sorted((vexa_names() - before)
+        left = sorted({path for path in made if not other_programs_file(path)}
                       | {f for f in files if os.path.lexists(f) and not os.path.isdir(f)})
         if left:
             fail("apt remove --purge vexa left behind:\n" + "\n".join(left))
@@ -251,15 +296,15 @@ def main():
                     if program not in files:
                         fail(f"dpkg does not list {program} as the package's")
                 check_layout("/", version)
-                check_vexa_pick("/")
-                check_manual_page()
+                check_vexa_pick("/", work)
+                check_manual_page(work)
                 check_vexa("/", work)
         else:
             print("not root: the package is unpacked, not installed")
             root = os.path.join(work, "root")
             run(["dpkg-deb", "-x", deb, root])
             check_layout(root, version)
-            check_vexa_pick(root)
+            check_vexa_pick(root, work)
             check_vexa(root, work)
     print("package test passed")
 
