@@ -14,7 +14,9 @@ and with real key presses, on a private Xvfb display.
   5. Alt+T, O opens the options dialog; its close box closes it.
   6. Closing the main window ends the program cleanly.
 
-usage: accessibility_test.py BIN_DIR   (the folder holding vexa, vexa-pick and VXA.ini)
+usage: accessibility_test.py BIN_DIR SETTINGS
+  BIN_DIR   the folder holding vexa and vexa-pick, with their help pages and shipped rules
+  SETTINGS  the settings file the program ships with
 """
 
 import configparser
@@ -116,6 +118,23 @@ class MainWindow:
         return numbers if panels and all(n is not None for n in numbers.values()) else None
 
 
+def settled(read, accept=lambda value: True):
+    """A poll for wait_for that answers a reading only once two readings in a row agree.
+
+    A screen reader hears a new draw as a stream of name changes, one a ball: a reading taken
+    while they are still arriving mixes old numbers with new ones. Each reading begins with
+    calls into the program, which bring in every change it had made by then, so a reading that
+    agrees with the one before it was not taken during a change."""
+    last = [None]
+
+    def poll():
+        value = read()
+        previous, last[0] = last[0], value
+        return value if value is not None and value == previous and accept(value) else None
+
+    return poll
+
+
 def check_draw(name, numbers, lottery):
     main = numbers[:lottery["mainBalls"]]
     extra = numbers[lottery["mainBalls"]:]
@@ -136,16 +155,20 @@ def focused_object(app):
     return pyatspi.findDescendant(app, lambda a: has_state(a, pyatspi.STATE_FOCUSED))
 
 
-def run(bin_dir, work):
+def run(bin_dir, shipped_settings, work):
     global pyatspi
-    # A private copy, so the build's settings file stays as it is.
+    # A private portable copy with the settings file as it ships: the build's own settings and
+    # any rules file of a developer's beside them play no part, and stay as they are. Both
+    # programs run from it, so they see the same games.
     program_dir = os.path.join(work, "vexa")
     os.makedirs(program_dir)
-    for name in ("vexa", "VXA.ini"):
+    for name in ("vexa", "vexa-pick"):
         shutil.copy2(os.path.join(bin_dir, name), program_dir)
-    if os.path.isdir(os.path.join(bin_dir, "help")):
-        shutil.copytree(os.path.join(bin_dir, "help"), os.path.join(program_dir, "help"))
-    lotteries = load_lotteries(bin_dir)
+    shutil.copy2(shipped_settings, os.path.join(program_dir, "VXA.ini"))
+    for folder in ("help", "rules"):
+        if os.path.isdir(os.path.join(bin_dir, folder)):
+            shutil.copytree(os.path.join(bin_dir, folder), os.path.join(program_dir, folder))
+    lotteries = load_lotteries(program_dir)
     expected_panels = played_names(os.path.join(program_dir, "VXA.ini"), lotteries)
     if not expected_panels:
         fail("the shipped settings file plays no lottery")
@@ -191,11 +214,11 @@ def run(bin_dir, work):
         if think_lucky is None:
             fail("no accessible 'Think Lucky' button")
         press(think_lucky)
-        first = wait_for(window.all_numbers, 10, "numbers on every visible panel")
+        first = wait_for(settled(window.all_numbers), 10, "numbers on every visible panel")
         for name, numbers in first.items():
             check_draw(name, numbers, lotteries[name])
         press(think_lucky)
-        second = wait_for(lambda: (n := window.all_numbers()) and n != first and n, 10,
+        second = wait_for(settled(window.all_numbers, lambda n: n != first), 10,
                           "fresh numbers after a second Think Lucky")
         for name, numbers in second.items():
             check_draw(name, numbers, lotteries[name])
@@ -248,10 +271,10 @@ def run(bin_dir, work):
         # Space on the focused panel draws that lottery alone.
         while focused_object(app).name != names[0]:
             session.press("Tab")
-        before = window.all_numbers()
+        before = wait_for(settled(window.all_numbers), 10, "the numbers before Space")
         session.press("space")
-        after = wait_for(lambda: (n := window.all_numbers()) and n[names[0]] != before[names[0]]
-                         and n, 10, f"new numbers on {names[0]} after Space")
+        after = wait_for(settled(window.all_numbers, lambda n: n[names[0]] != before[names[0]]),
+                         10, f"new numbers on {names[0]} after Space")
         check_draw(names[0], after[names[0]], lotteries[names[0]])
         if any(after[n] != before[n] for n in names[1:]):
             fail("Space on one panel changed the numbers of another")
@@ -304,10 +327,10 @@ def run(bin_dir, work):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 3:
         fail(__doc__)
     with tempfile.TemporaryDirectory(prefix="vexa-a11y-") as work:
-        run(os.path.abspath(sys.argv[1]), work)
+        run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), work)
     print("accessibility test passed")
 
 
