@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -201,8 +202,10 @@ void PageLinksTest::launcherExitStatusCounts()
     MessageRecorder messages;
     const QString address = LinkAddress(Link::WinEveryWeek);
     OpenPage(nullptr, address);
-    QTRY_VERIFY(QFile::exists(given));
-    QTest::qWait(300); // time for the launcher to end and be heard
+    // The launcher is watched until it ends, and then let go: once none is left, its ending
+    // has been heard and told, however long it took on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(),
+                             30000);
     qputenv("PATH", path);
 
     QFile file(given);
