@@ -11,6 +11,7 @@ usage: installed_settings_test.py BUILD_DIR INI_WRITER
 """
 
 import os
+import selectors
 import shutil
 import subprocess
 import sys
@@ -37,18 +38,27 @@ def settings_path_of_vexa(vexa, env):
     """The settings file the installed vexa reports at start-up."""
     env = dict(env, QT_QPA_PLATFORM="offscreen", QT_LOGGING_RULES="vexa.startup.info=true")
     process = subprocess.Popen([vexa], stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               text=True, env=env)
+                               env=env)
     deadline = time.monotonic() + 60
+    said = b""
     try:
-        for line in process.stderr:
-            if "settings: " in line:
-                return line.split("settings: ", 1)[1].strip()
-            if time.monotonic() > deadline:
-                break
+        with selectors.DefaultSelector() as waiting:
+            waiting.register(process.stderr, selectors.EVENT_READ)
+            # A program that says nothing, or hangs, is given up on at the deadline rather
+            # than waited for.
+            while (left := deadline - time.monotonic()) > 0 and waiting.select(left):
+                chunk = os.read(process.stderr.fileno(), 4096)
+                if not chunk:
+                    break
+                said += chunk
+                for line in said.decode(errors="replace").split("\n")[:-1]:  # whole lines
+                    if "settings: " in line:
+                        return line.split("settings: ", 1)[1].strip()
     finally:
         process.kill()
         process.wait()
-    fail("vexa never reported its settings file")
+        process.stderr.close()
+    fail("vexa never reported its settings file:\n" + said.decode(errors="replace"))
 
 
 def main():
