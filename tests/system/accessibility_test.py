@@ -26,7 +26,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_session import DesktopSession, fail, wait_for  # noqa: E402
@@ -199,7 +198,7 @@ def run(bin_dir, shipped_settings, work):
 
         app = wait_for(application, 60, "Vexa on the accessibility bus")
         window = MainWindow(app)
-        x_window = wait_for(lambda: session.window_titled("Vexa"), 30, "the main window")
+        x_window = wait_for(lambda: session.sole_window_titled("Vexa"), 30, "the main window")
 
         # 1. The played lotteries' panels, in their slots, with no numbers yet.
         panels = wait_for(window.visible_panels, 10, "visible lottery panels")

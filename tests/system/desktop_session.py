@@ -222,6 +222,13 @@ class DesktopSession:
                 return window
         return None
 
+    def sole_window_titled(self, title):
+        """The window titled so once it is the only one: a splash window may carry the same
+        title while it gives way to the main window, and on a busy machine it can still be on
+        the screen when the main window has been painted."""
+        found = [window for window, name in self.windows() if name == title]
+        return found[0] if len(found) == 1 else None
+
     def focus(self, window):
         """Gives the keyboard focus to a window, as a window manager does on a click."""
         from Xlib import X

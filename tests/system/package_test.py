@@ -21,7 +21,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -254,7 +253,7 @@ def check_vexa(root, work):
         def main_window():
             if process.poll() is not None:
                 fail(f"vexa ended early with {process.returncode}:\n{log()}")
-            return session.window_titled("Vexa") if "first paint" in log() else None
+            return session.sole_window_titled("Vexa") if "first paint" in log() else None
 
         window = wait_for(main_window, 60, "the main window")
 
@@ -269,7 +268,6 @@ def check_vexa(root, work):
             if not os.path.isfile(path):
                 fail(f"vexa's {what} file {path} does not exist")
 
-        time.sleep(0.5)
         session.close(window)
         try:
             code = process.wait(timeout=30)
