@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,12 +29,37 @@ struct Result {
     QByteArray err;
 };
 
+// vexa-pick as the tests run it: a portable copy of the built program with the settings file
+// as it ships, so that what a developer keeps beside the build's own program (a rules.ini of
+// their own, settings changed in the program) plays no part.
+QString& Program()
+{
+    static QString program;
+    return program;
+}
+
+bool MakeProgramCopy(const QTemporaryDir& folder)
+{
+    const QFileInfo built(QStringLiteral(VEXA_PICK));
+    const QDir copy(folder.path());
+    const QString updated = built.dir().filePath(QStringLiteral("rules/updated.ini"));
+    Program() = copy.filePath(built.fileName());
+    return folder.isValid() && QFile::copy(built.filePath(), Program()) &&
+           QFile::copy(QStringLiteral(VEXA_SHIPPED_INI),
+                       copy.filePath(QStringLiteral("VXA.ini"))) &&
+           QFile::setPermissions(copy.filePath(QStringLiteral("VXA.ini")),
+                                 QFile::ReadOwner | QFile::WriteOwner) &&
+           (!QFile::exists(updated) ||
+            (copy.mkpath(QStringLiteral("rules")) &&
+             QFile::copy(updated, copy.filePath(QStringLiteral("rules/updated.ini")))));
+}
+
 Result pick(const QStringList& arguments, const QString& stdoutFile = {})
 {
     QProcess process;
     if (!stdoutFile.isEmpty())
         process.setStandardOutputFile(stdoutFile);
-    process.start(QStringLiteral(VEXA_PICK), arguments);
+    process.start(Program(), arguments);
     EXPECT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
     EXPECT_TRUE(process.waitForFinished(120000)) << "vexa-pick did not finish";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -660,6 +686,11 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    const QTemporaryDir folder;
+    if (!MakeProgramCopy(folder)) {
+        std::fprintf(stderr, "cannot copy %s to %s\n", VEXA_PICK, qPrintable(folder.path()));
+        return 1;
+    }
     vexa::InitLotteries(); // the catalogue the output is checked against
     return RUN_ALL_TESTS();
 }
