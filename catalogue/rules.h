@@ -53,11 +53,20 @@ struct RulesProblem {
     QString text() const;
 };
 
+// A lottery whose section of a file could not be used, and whose rules are instead those the
+// files below gave it, or its built-in rules when none did.
+struct RulesFallback {
+    QString key;
+    QString file;     // the file with the problem, as shown
+    QString keptFile; // the file whose rules the lottery keeps, as shown; empty for built-in
+};
+
 // What reading and applying the rules files found.
 struct RulesReport {
-    QStringList files;            // the files read, in the order they were applied
-    QStringList changed;          // keys of the lotteries whose rules are not the built-in ones
-    QList<RulesProblem> problems; // every problem, in file and line order
+    QStringList files;              // the files read, in the order they were applied
+    QStringList changed;            // keys of the lotteries whose rules are not the built-in ones
+    QList<RulesProblem> problems;   // every problem, in file and line order
+    QList<RulesFallback> fallbacks; // every section left out, in file and section order
 
     // Every problem on a line of its own; empty when there are none.
     QString problemText() const;
@@ -77,9 +86,14 @@ QString UserRulesFile(const SettingsStore& store);
 QDate RulesFileDate(const QString& file);
 
 // Lays the rules of these files, in order, over the lotteries of colLotteries, which must
-// have just been made by InitLotteries. A lottery with a problem in any of the files keeps
-// its built-in rules; every problem is reported.
+// have just been made by InitLotteries. A lottery's section with a problem is left out whole:
+// the lottery keeps what the files before it made of it, or its built-in rules. Every problem
+// and every section left out is reported.
 RulesReport ApplyRules(const QStringList& files);
+
+// "USA: Powerball keeps the updated rules shipped with Vexa.": what a section left out leaves
+// in force. `updatedFile` is the shipped file of updated rules, which is named so.
+QString RulesFallbackText(const RulesFallback& fallback, const QString& updatedFile);
 
 // What each tier of the lottery pays for under the rules in force, top prize first: the
 // structures its rules gave, or those of its built-in tiers.
