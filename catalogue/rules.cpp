@@ -261,13 +261,13 @@ private:
         }
         // Rules and ends are recorded once they have happened.
         if (d > QDate::currentDate()) {
-            problem(&s, s.field == Field::Ended
-                            ? QStringLiteral("%1 is in the future: give the date of the game's "
-                                             "last draw once it has taken place")
-                                  .arg(s.value)
-                            : QStringLiteral("%1 is in the future: give the date from which "
-                                             "these rules were in force")
-                                  .arg(s.value));
+            const char* what = s.field == Field::Ended
+                                   ? "give the date of the game's last draw once it has taken place"
+                               : s.field == Field::Confirmed
+                                   ? "give the day the rules were checked"
+                                   : "give the date from which these rules were in force";
+            problem(&s,
+                    QStringLiteral("%1 is in the future: %2").arg(s.value, QLatin1String(what)));
             return std::nullopt;
         }
         return d;
@@ -325,6 +325,10 @@ private:
         case Field::Ended:
             if (auto d = date(s))
                 l.setEndedOn(*d);
+            break;
+        case Field::Confirmed:
+            if (auto d = date(s))
+                l.setConfirmedOn(*d);
             break;
         case Field::Match:
         case Field::Structure:
@@ -691,19 +695,94 @@ QString RulesDateText(const QDate& date)
     return QLocale::c().toString(date, QStringLiteral("d MMMM yyyy"));
 }
 
+namespace {
+
+// " (www.powerball.com)": the host of the page the rules were taken from, or "".
+QString sourceHost(const Lotto& lotto)
+{
+    const QString host = QUrl(lotto.RulesSource()).host();
+    return host.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(host);
+}
+
+} // namespace
+
 QString RulesNote(const Lotto& lotto)
 {
     QStringList parts;
-    if (lotto.RulesDate().isValid()) {
-        QString rulesOf = QStringLiteral("rules of %1").arg(RulesDateText(lotto.RulesDate()));
-        const QString host = QUrl(lotto.RulesSource()).host();
-        if (!host.isEmpty())
-            rulesOf += QStringLiteral(" (%1)").arg(host);
-        parts.append(rulesOf);
-    }
+    if (lotto.RulesDate().isValid())
+        parts.append(QStringLiteral("rules of %1").arg(RulesDateText(lotto.RulesDate())) +
+                     (lotto.EndedOn().isValid() ? QString() : sourceHost(lotto)));
     if (lotto.EndedOn().isValid())
-        parts.append(QStringLiteral("ended on %1").arg(RulesDateText(lotto.EndedOn())));
+        parts.append(QStringLiteral("ended on %1").arg(RulesDateText(lotto.EndedOn())) +
+                     sourceHost(lotto));
+    if (lotto.ConfirmedOn().isValid() && parts.isEmpty())
+        parts.append(QStringLiteral("catalogue rules, confirmed unchanged on %1")
+                         .arg(RulesDateText(lotto.ConfirmedOn())) +
+                     sourceHost(lotto));
+    else if (lotto.ConfirmedOn().isValid())
+        parts.append(
+            QStringLiteral("confirmed unchanged on %1").arg(RulesDateText(lotto.ConfirmedOn())));
     return parts.join(QStringLiteral("; "));
+}
+
+QString RulesStatus(const Lotto& lotto)
+{
+    QString status = RulesNote(lotto);
+    if (status.isEmpty())
+        status = QStringLiteral("catalogue rules");
+    if (!lotto.NewerRules().isEmpty())
+        status += QStringLiteral("; newer %1 are in Tools > Options > Rules")
+                      .arg(lotto.NewerRules().startsWith(QLatin1String("rules"))
+                               ? lotto.NewerRules()
+                               : QStringLiteral("rules (%1)").arg(lotto.NewerRules()));
+    return status;
+}
+
+QString EndedText(const Lotto& lotto)
+{
+    return lotto.EndedOn().isValid()
+               ? QStringLiteral("Ended on %1").arg(RulesDateText(lotto.EndedOn()))
+               : QString();
+}
+
+void MarkNewerRules(const QString& updatedFile)
+{
+    const ParsedFile parsed = parseFile(updatedFile);
+    for (const Section& section : parsed.sections) {
+        Lotto* lottery = FindLotteryByKey(section.key);
+        // Only where the built-in rules are in force; a user's own rules are the user's.
+        if (!lottery || lottery->RulesDate().isValid() || lottery->EndedOn().isValid() ||
+            !lottery->TierStructures().isEmpty())
+            continue;
+        QString newer;
+        for (const Setting& s : section.settings) {
+            const QDate d = QDate::fromString(s.value, Qt::ISODate);
+            if (s.field == Field::Ended && d.isValid())
+                newer = QStringLiteral("ended on %1").arg(RulesDateText(d));
+            else if (s.field == Field::Since && d.isValid() && newer.isEmpty())
+                newer = QStringLiteral("rules of %1").arg(RulesDateText(d));
+        }
+        lottery->setNewerRules(newer);
+    }
+}
+
+UpdatedRulesSummary SummariseUpdatedRules(const QString& file)
+{
+    UpdatedRulesSummary summary;
+    summary.asOf = RulesFileDate(file);
+    for (const Section& section : parseFile(file).sections) {
+        const auto has = [&section](Field f) {
+            return std::any_of(section.settings.begin(), section.settings.end(),
+                               [f](const Setting& s) { return s.field == f; });
+        };
+        if (has(Field::Ended))
+            ++summary.ended;
+        else if (has(Field::Since))
+            ++summary.changed;
+        else if (has(Field::Confirmed))
+            ++summary.confirmed;
+    }
+    return summary;
 }
 
 } // namespace vexa

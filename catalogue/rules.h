@@ -67,6 +67,7 @@ struct RulesReport {
     QStringList changed;            // keys of the lotteries whose rules are not the built-in ones
     QList<RulesProblem> problems;   // every problem, in file and line order
     QList<RulesFallback> fallbacks; // every section left out, in file and section order
+    QString updatedFile;            // the shipped file of updated rules, when the caller knows it
 
     // Every problem on a line of its own; empty when there are none.
     QString problemText() const;
@@ -99,10 +100,29 @@ QString RulesFallbackText(const RulesFallback& fallback, const QString& updatedF
 // structures its rules gave, or those of its built-in tiers.
 std::vector<TierStructure> TierStructuresInForce(const Lotto& lotto);
 
+// What the shipped file of updated rules holds: how many games it changes, marks as ended and
+// confirms unchanged, and the day it was last checked.
+struct UpdatedRulesSummary {
+    QDate asOf;
+    int changed = 0;
+    int ended = 0;
+    int confirmed = 0;
+};
+UpdatedRulesSummary SummariseUpdatedRules(const QString& file);
+
+// Marks each lottery that still has its built-in rules with what the shipped updated rules,
+// not in force, hold for it (Lotto::NewerRules).
+void MarkNewerRules(const QString& updatedFile);
+
 // How a date of the rules is shown: "7 October 2015".
 QString RulesDateText(const QDate& date);
 // What the rules in force of this lottery are, for a tool tip or a list; empty for the
 // built-in rules: "rules of 7 October 2015 (www.powerball.example)", "ended on ...".
 QString RulesNote(const Lotto& lotto);
+// The same for every lottery, never empty: "catalogue rules" for the built-in ones, and where
+// newer rules are shipped but not chosen, where to choose them.
+QString RulesStatus(const Lotto& lotto);
+// "Ended on 6 May 2011" for a game that has ended; empty for one still played.
+QString EndedText(const Lotto& lotto);
 
 } // namespace vexa

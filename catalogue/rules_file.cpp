@@ -24,7 +24,7 @@ struct KeyDefinition {
 };
 
 // Every key a lottery's section may hold.
-constexpr std::array<KeyDefinition, 17> Keys{{
+constexpr std::array<KeyDefinition, 18> Keys{{
     {"mainballs", Field::MainBalls, false},
     {"mainlower", Field::MainLower, false},
     {"mainupper", Field::MainUpper, false},
@@ -39,6 +39,7 @@ constexpr std::array<KeyDefinition, 17> Keys{{
     {"since", Field::Since, false},
     {"source", Field::Source, false},
     {"ended", Field::Ended, false},
+    {"confirmed", Field::Confirmed, false},
     {"match", Field::Match, true},
     {"structure", Field::Structure, true},
     {"odds", Field::Odds, true},

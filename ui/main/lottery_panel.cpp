@@ -1,5 +1,6 @@
 #include "ui/main/lottery_panel.h"
 
+#include "catalogue/rules.h"
 #include "ui/main/artwork.h"
 #include "ui/main/twips.h"
 
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace vexa {
 
@@ -192,12 +195,43 @@ void LotteryPanel::paintEvent(QPaintEvent*)
                                                     : MainBallPicture;
         painter.drawPixmap(label->ballRect().topLeft(), m_artwork.pixmap(picture, ball, ratio));
     }
+    if (const QString text = notice(); !text.isEmpty())
+        paintNotice(painter, text);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
     }
+}
+
+QString LotteryPanel::notice() const
+{
+    const Lotto* lotto = *m_row.lottery;
+    return lotto ? EndedText(*lotto) : QString();
+}
+
+void LotteryPanel::paintNotice(QPainter& painter, const QString& text) const
+{
+    // A label across the empty balls, dark on light whatever the desktop's colours, as the
+    // numbers are.
+    QRect balls;
+    for (const BallLabel* label : m_labels)
+        balls |= label->ballRect();
+    QFont font = this->font();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int width =
+        std::min(metrics.horizontalAdvance(text) + 2 * metrics.height(), this->width() - 8);
+    QRectF box(0, 0, width, metrics.height() + 8);
+    box.moveCenter(QRectF(balls).center());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1d, 0x1d, 0x1f), 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), box.height() / 2, box.height() / 2);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 QPoint LotteryPanel::menuPosition() const
