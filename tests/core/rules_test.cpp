@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -414,13 +415,20 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     struct Published {
         const char* key;
         int tier;
-        const char* odds; // as the operator publishes it, where it is a whole number
+        const char* odds; // as the operator publishes it
     };
     const Published published[] = {
-        {"powerball", 1, "1 in 292,201,338"},    {"powerball", 9, "1 in 38"},
-        {"megamillions", 1, "1 in 290,472,336"}, {"uklotto", 1, "1 in 45,057,474"},
-        {"uklotto", 2, "1 in 7,509,579"},        {"uklotto", 3, "1 in 144,415"},
-        {"thunderball", 1, "1 in 8,060,598"},    {"thunderball", 2, "1 in 620,046"},
+        {"powerball", 1, "1 in 292,201,338"},
+        {"powerball", 9, "1 in 38.32"},
+        {"powerball", 2, "1 in 11,688,053.52"},
+        {"uklotto", 5, "1 in 97"},
+        {"uklotto", 6, "1 in 10.3"},
+        {"megamillions", 1, "1 in 290,472,336"},
+        {"uklotto", 1, "1 in 45,057,474"},
+        {"uklotto", 2, "1 in 7,509,579"},
+        {"uklotto", 3, "1 in 144,415"},
+        {"thunderball", 1, "1 in 8,060,598"},
+        {"thunderball", 2, "1 in 620,046"},
         {"thunderball", 9, "1 in 29"},
     };
     for (const Published& p : published) {
@@ -431,11 +439,18 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     EXPECT_EQ(FindLotteryByKey(QStringLiteral("megamillions"))->OddsOverall(),
               QStringLiteral("1 in 23"));
     EXPECT_EQ(FindLotteryByKey(QStringLiteral("hotlotto"))->EndedOn(), QDate(2017, 10, 28));
-    // Every game it changes says since when, or that it has ended, and where that is from.
+    // Every game it changes says since when, or that it has ended. Rules in force name the
+    // operator's own page; an ended game has none left.
     for (const QString& key : report.changed) {
         const Lotto& l = *FindLotteryByKey(key);
         EXPECT_TRUE(l.RulesDate().isValid() || l.EndedOn().isValid()) << key.toStdString();
-        EXPECT_FALSE(l.RulesSource().isEmpty()) << key.toStdString();
+        if (l.RulesDate().isValid()) {
+            const QString host = QUrl(l.RulesSource()).host();
+            EXPECT_TRUE(host.endsWith(QLatin1String("national-lottery.co.uk")) ||
+                        host.endsWith(QLatin1String("megamillions.com")) ||
+                        host.endsWith(QLatin1String("powerball.com")))
+                << key.toStdString() << " " << host.toStdString();
+        }
     }
 }
 
