@@ -189,13 +189,16 @@ void LotteryPanel::paintEvent(QPaintEvent*)
     m_artwork.banded(m_picture, size(), ratio, palette().color(backgroundRole()))
         .paint(painter, QPoint(0, 0));
     const QSize ball(BallDiameter, BallDiameter);
+    const QString text = notice();
     for (const BallLabel* label : m_labels) {
+        if (!text.isEmpty())
+            break; // an ended game has no balls to show, empty or not
         const QString& picture = label->isHidden()  ? EmptyBallPicture
                                  : label->isExtra() ? ExtraBallPicture
                                                     : MainBallPicture;
         painter.drawPixmap(label->ballRect().topLeft(), m_artwork.pixmap(picture, ball, ratio));
     }
-    if (const QString text = notice(); !text.isEmpty())
+    if (!text.isEmpty())
         paintNotice(painter, text);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
