@@ -448,20 +448,6 @@ QString OddsText(const Probability& p, OddsRounding rounding)
     return n ? QStringLiteral("1 in ") + groupDigits(*n) : QString();
 }
 
-std::optional<quint64> ParseOddsText(const QString& text)
-{
-    static const QRegularExpression odds(
-        QStringLiteral("^1 in ([1-9][0-9]{0,2}(?:,[0-9]{3})*|[1-9][0-9]*)$"));
-    const auto m = odds.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    QString digits = m.captured(1);
-    digits.remove(QLatin1Char(','));
-    bool ok = false;
-    const quint64 n = digits.toULongLong(&ok);
-    return ok ? std::optional<quint64>(n) : std::nullopt;
-}
-
 namespace {
 
 struct WrittenOdds {
@@ -496,6 +482,13 @@ quint64 powerOfTen(int n)
 }
 
 } // namespace
+
+std::optional<quint64> ParseOddsText(const QString& text)
+{
+    const auto written = readWrittenOdds(text);
+    return written && written->decimals == 0 ? std::optional<quint64>(written->scaled)
+                                             : std::nullopt;
+}
 
 std::optional<Probability> ParseOddsValue(const QString& text)
 {
