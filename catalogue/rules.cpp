@@ -378,8 +378,8 @@ private:
         const int needed = extra ? Lotto::ExtraSlots : (l.MainDuplicate() ? 1 : Lotto::MainSlots);
         if (lower > upper)
             problem({lowerKey, upperKey},
-                    QStringLiteral("the %1 range %2 to %3 is backwards: the lower number must "
-                                   "not be above the upper")
+                    QStringLiteral("the %1 range %2 to %3 is backwards: %1lower must not be "
+                                   "above %1upper")
                         .arg(pool)
                         .arg(lower)
                         .arg(upper));

@@ -67,7 +67,7 @@ enum class RulesChoice {
 
 // The rules files this call uses, with `rulesFile` in place of the user's rules.ini when
 // given.
-QStringList rulesFiles(const QString& rulesFile, RulesChoice choice)
+QStringList rulesFiles(const QString& rulesFile, RulesChoice choice, QString* updatedFile)
 {
     // The settings belong to the desktop program: its per-user folder goes by its name.
     const QString ownName = QCoreApplication::applicationName();
@@ -77,6 +77,7 @@ QStringList rulesFiles(const QString& rulesFile, RulesChoice choice)
     QCoreApplication::setApplicationName(ownName);
     QStringList files = vexa::RulesFilesInForce(store);
     const QString updated = vexa::UpdatedRulesFile(store);
+    *updatedFile = updated;
     if (choice == RulesChoice::BuiltIn)
         files.clear();
     else if (choice == RulesChoice::Updated && !files.contains(updated))
@@ -88,14 +89,26 @@ QStringList rulesFiles(const QString& rulesFile, RulesChoice choice)
     return files;
 }
 
+void putLine(const QString& text)
+{
+    std::fputs(QStringLiteral("%1: %2\n")
+                   .arg(QCoreApplication::applicationName(), text)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+}
+
 void putProblems(const vexa::RulesReport& report)
 {
     for (const vexa::RulesProblem& problem : report.problems)
-        std::fputs(QStringLiteral("%1: %2\n")
-                       .arg(QCoreApplication::applicationName(), problem.text())
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        putLine(problem.text());
+}
+
+// Which rules each lottery left out keeps, once the call goes on regardless.
+void putFallbacks(const vexa::RulesReport& report, const QString& updatedFile)
+{
+    for (const vexa::RulesFallback& fallback : report.fallbacks)
+        putLine(vexa::RulesFallbackText(fallback, updatedFile));
 }
 
 int finish(OutputStream& out)
@@ -228,13 +241,15 @@ int main(int argc, char* argv[])
                               .arg(rulesFile, QFileInfo::exists(rulesFile)
                                                   ? QStringLiteral("it is not a file")
                                                   : QStringLiteral("there is no such file")));
-    const vexa::RulesReport rules = vexa::ApplyRules(rulesFiles(rulesFile, choice));
+    QString updatedFile;
+    const vexa::RulesReport rules = vexa::ApplyRules(rulesFiles(rulesFile, choice, &updatedFile));
     putProblems(rules);
     // A file the user names must be right; problems in the files in force only warn.
     const QString shownFile = QDir::toNativeSeparators(rulesFile);
     if (ownRules && std::any_of(rules.problems.begin(), rules.problems.end(),
                                 [&](const vexa::RulesProblem& p) { return p.file == shownFile; }))
         return UsageError;
+    putFallbacks(rules, updatedFile);
 
     if (odds) {
         const QString key = parser.value(oddsOption);

@@ -9,6 +9,7 @@
 #include "ui/odds/frm_odds.h"
 #include "ui/options/frm_options.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -214,6 +215,9 @@ private Q_SLOTS:
         for (const BallLabel* label : main.balls(*objPowerball))
             QVERIFY(!label->isHidden());
         QCOMPARE(panel->notice(), QStringLiteral("Ended on 6 May 2011"));
+        QVERIFY(QAccessible::queryAccessibleInterface(panel)
+                    ->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Ended on 6 May 2011: no numbers are drawn.")));
         QVERIFY(main.panel(*objPowerball)->notice().isEmpty());
         QVERIFY2(panel->toolTip().contains(QStringLiteral("ended on 6 May 2011")),
                  qPrintable(panel->toolTip()));

@@ -53,6 +53,16 @@ public:
             return {QStringLiteral("Shift+F10")};
         return {};
     }
+
+    // An ended game's panel says so first: it draws no numbers.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        const QString notice = static_cast<const LotteryPanel*>(widget())->notice();
+        if (t != QAccessible::Description || notice.isEmpty())
+            return own;
+        return notice + QStringLiteral(": no numbers are drawn. ") + own;
+    }
 };
 
 QString PanelPicture(const PanelRow& row)
