@@ -730,11 +730,12 @@ QString RulesStatus(const Lotto& lotto)
     QString status = RulesNote(lotto);
     if (status.isEmpty())
         status = QStringLiteral("catalogue rules");
-    if (!lotto.NewerRules().isEmpty())
-        status += QStringLiteral("; newer %1 are in Tools > Options > Rules")
-                      .arg(lotto.NewerRules().startsWith(QLatin1String("rules"))
-                               ? lotto.NewerRules()
-                               : QStringLiteral("rules (%1)").arg(lotto.NewerRules()));
+    const QString& newer = lotto.NewerRules();
+    if (newer.startsWith(QLatin1String("rules")))
+        status += QStringLiteral("; newer %1 are in Tools > Options > Rules").arg(newer);
+    else if (!newer.isEmpty())
+        status +=
+            QStringLiteral("; the updated rules in Tools > Options > Rules say it %1").arg(newer);
     return status;
 }
 

@@ -167,6 +167,39 @@ TEST_F(RulesTest, PublishedOddsWithDecimalsAreTakenAsWritten)
                                                                                     "figure named";
 }
 
+// A game checked and found unchanged says so, and the summary of a file of updated rules
+// counts what it changes, ends and confirms.
+TEST_F(RulesTest, ConfirmedUnchangedRulesSaySoAndAreCounted)
+{
+    const QString file = fileWith(PowerballToday + "[hotlotto]\nended=2017-10-28\n"
+                                                   "[649]\nconfirmed=2020-01-31\n"
+                                                   "source=https://www.lotto.example/649\n"
+                                                   "[about]\nasof=2020-02-01\n",
+                                  QStringLiteral("updated.ini"));
+    EXPECT_EQ(ApplyRules({file}).problemText(), QString());
+    EXPECT_EQ(RulesNote(lottery("649")),
+              QStringLiteral("catalogue rules, confirmed unchanged on 31 January 2020 "
+                             "(www.lotto.example)"));
+    EXPECT_EQ(RulesStatus(lottery("uklotto")), QStringLiteral("catalogue rules"));
+    EXPECT_EQ(lottery("649").Odds(1), QStringLiteral("1 in 13,983,816"));
+    const UpdatedRulesSummary summary = SummariseUpdatedRules(file);
+    EXPECT_EQ(summary.asOf, QDate(2020, 2, 1));
+    EXPECT_EQ(summary.changed, 1);
+    EXPECT_EQ(summary.ended, 1);
+    EXPECT_EQ(summary.confirmed, 1);
+
+    // With the built-in rules in force, the games the file holds a newer form of say so.
+    InitLotteries();
+    MarkNewerRules(file);
+    EXPECT_EQ(RulesStatus(lottery("powerball")),
+              QStringLiteral("catalogue rules; newer rules of 7 October 2015 are in Tools > "
+                             "Options > Rules"));
+    EXPECT_EQ(RulesStatus(lottery("hotlotto")),
+              QStringLiteral("catalogue rules; the updated rules in Tools > Options > Rules say "
+                             "it ended on 28 October 2017"));
+    EXPECT_EQ(RulesStatus(lottery("649")), QStringLiteral("catalogue rules"));
+}
+
 struct BadInput {
     const char* name;
     const char* file;
