@@ -23,6 +23,8 @@ struct LeagueOdds {
     QString key;
     QString oddsText;
     std::optional<Probability> exact;
+    bool asBuilt = false; // the built-in catalogue's odds: ranked by the stored order
+    bool ended = false;   // a game no longer drawn: ranked after every game still played
 };
 
 // The lottery's overall odds as shown, with the exact chance computed from its game shape and
@@ -35,9 +37,12 @@ LeagueOdds LeagueOddsOf(const Lotto& lottery, const std::vector<TierStructure>& 
 // there is no single figure ("(varies)"): such a lottery ranks after every other.
 std::optional<quint64> LeagueOddsFigure(const LeagueOdds& lottery);
 
-// The keys from the best overall odds to the worst. Lotteries with the same figure keep the
-// league table's long-standing sequence; a lottery that sequence does not know follows those
-// with its figure, in the order given.
+// The keys from the best overall odds to the worst. Lotteries as built keep the league table's
+// stored order among themselves. Any other is placed among them by the odds it shows and,
+// where those are equal, by its exact odds, so that the figures shown never fall along the
+// table where the stored order has them rise; equal figures keep the stored order, and a
+// lottery that order does not know follows those with its figure, in the order given. Ended
+// games come last, in the stored order.
 QStringList OrderByOdds(const std::vector<LeagueOdds>& lotteries);
 
 // The "Odds" order of these lotteries as they stand, each with its built-in tier structures.

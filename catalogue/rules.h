@@ -53,11 +53,21 @@ struct RulesProblem {
     QString text() const;
 };
 
+// A lottery whose section of a file could not be used, and whose rules are instead those the
+// files below gave it, or its built-in rules when none did.
+struct RulesFallback {
+    QString key;
+    QString file;     // the file with the problem, as shown
+    QString keptFile; // the file whose rules the lottery keeps, as shown; empty for built-in
+};
+
 // What reading and applying the rules files found.
 struct RulesReport {
-    QStringList files;            // the files read, in the order they were applied
-    QStringList changed;          // keys of the lotteries whose rules are not the built-in ones
-    QList<RulesProblem> problems; // every problem, in file and line order
+    QStringList files;              // the files read, in the order they were applied
+    QStringList changed;            // keys of the lotteries whose rules are not the built-in ones
+    QList<RulesProblem> problems;   // every problem, in file and line order
+    QList<RulesFallback> fallbacks; // every section left out, in file and section order
+    QString updatedFile;            // the shipped file of updated rules, when the caller knows it
 
     // Every problem on a line of its own; empty when there are none.
     QString problemText() const;
@@ -77,18 +87,42 @@ QString UserRulesFile(const SettingsStore& store);
 QDate RulesFileDate(const QString& file);
 
 // Lays the rules of these files, in order, over the lotteries of colLotteries, which must
-// have just been made by InitLotteries. A lottery with a problem in any of the files keeps
-// its built-in rules; every problem is reported.
+// have just been made by InitLotteries. A lottery's section with a problem is left out whole:
+// the lottery keeps what the files before it made of it, or its built-in rules. Every problem
+// and every section left out is reported.
 RulesReport ApplyRules(const QStringList& files);
+
+// "USA: Powerball keeps the updated rules shipped with Vexa.": what a section left out leaves
+// in force. `updatedFile` is the shipped file of updated rules, which is named so.
+QString RulesFallbackText(const RulesFallback& fallback, const QString& updatedFile);
 
 // What each tier of the lottery pays for under the rules in force, top prize first: the
 // structures its rules gave, or those of its built-in tiers.
 std::vector<TierStructure> TierStructuresInForce(const Lotto& lotto);
+
+// What the shipped file of updated rules holds: how many games it changes, marks as ended and
+// confirms unchanged, and the day it was last checked.
+struct UpdatedRulesSummary {
+    QDate asOf;
+    int changed = 0;
+    int ended = 0;
+    int confirmed = 0;
+};
+UpdatedRulesSummary SummariseUpdatedRules(const QString& file);
+
+// Marks each lottery that still has its built-in rules with what the shipped updated rules,
+// not in force, hold for it (Lotto::NewerRules).
+void MarkNewerRules(const QString& updatedFile);
 
 // How a date of the rules is shown: "7 October 2015".
 QString RulesDateText(const QDate& date);
 // What the rules in force of this lottery are, for a tool tip or a list; empty for the
 // built-in rules: "rules of 7 October 2015 (www.powerball.example)", "ended on ...".
 QString RulesNote(const Lotto& lotto);
+// The same for every lottery, never empty: "catalogue rules" for the built-in ones, and where
+// newer rules are shipped but not chosen, where to choose them.
+QString RulesStatus(const Lotto& lotto);
+// "Ended on 6 May 2011" for a game that has ended; empty for one still played.
+QString EndedText(const Lotto& lotto);
 
 } // namespace vexa

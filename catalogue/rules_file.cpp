@@ -1,14 +1,17 @@
 #include "catalogue/rules_file.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/lottery_table.h"
 #include "settings/ini.h"
 
 #include <QDate>
 #include <QDir>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace vexa::rules_file {
 
@@ -21,7 +24,7 @@ struct KeyDefinition {
 };
 
 // Every key a lottery's section may hold.
-constexpr std::array<KeyDefinition, 17> Keys{{
+constexpr std::array<KeyDefinition, 18> Keys{{
     {"mainballs", Field::MainBalls, false},
     {"mainlower", Field::MainLower, false},
     {"mainupper", Field::MainUpper, false},
@@ -36,6 +39,7 @@ constexpr std::array<KeyDefinition, 17> Keys{{
     {"since", Field::Since, false},
     {"source", Field::Source, false},
     {"ended", Field::Ended, false},
+    {"confirmed", Field::Confirmed, false},
     {"match", Field::Match, true},
     {"structure", Field::Structure, true},
     {"odds", Field::Odds, true},
@@ -61,6 +65,73 @@ std::optional<Setting> settingFor(const QString& name)
             return Setting{k.field, tier, name, {}, 0};
     }
     return std::nullopt;
+}
+
+// How many letters must be added, dropped or changed to make one word the other.
+int editDistance(const QString& a, const QString& b)
+{
+    std::vector<int> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The one candidate a slip of one or two letters away from `word`, or "" when there is none
+// or more than one is as near.
+QString nearest(const QString& word, const QStringList& candidates)
+{
+    const int allowed = word.size() <= 4 ? 1 : 2;
+    QString best;
+    int bestDistance = allowed + 1;
+    bool tied = false;
+    for (const QString& candidate : candidates) {
+        const int d = editDistance(word, candidate);
+        if (d < bestDistance) {
+            best = candidate;
+            bestDistance = d;
+            tied = false;
+        } else if (d == bestDistance) {
+            tied = true;
+        }
+    }
+    return bestDistance <= allowed && !tied ? best : QString();
+}
+
+// The key a misspelt one was most likely meant to be: "mainuper" is mainupper, "mach3" match3.
+QString meantKey(const QString& name)
+{
+    const QString lower = name.toLower();
+    qsizetype stemEnd = lower.size();
+    while (stemEnd > 0 && lower[stemEnd - 1].isDigit())
+        --stemEnd;
+    const QString stem = lower.left(stemEnd);
+    const QString number = lower.mid(stemEnd);
+    QStringList plain, perTier;
+    for (const KeyDefinition& k : Keys)
+        (k.perTier ? perTier : plain).append(QLatin1String(k.name));
+    if (!number.isEmpty()) {
+        if (const QString key = nearest(stem, perTier); !key.isEmpty())
+            return key + number;
+    }
+    return nearest(lower, plain);
+}
+
+QString meantLottery(const QString& name)
+{
+    QStringList keys;
+    for (const LotteryDefinition& d : LotteryTable)
+        keys.append(QString::fromUtf8(d.key.data(), qsizetype(d.key.size())));
+    return nearest(name.toLower(), keys);
 }
 
 } // namespace
@@ -102,8 +173,12 @@ ParsedFile parseFile(const QString& path)
             if (name == rules::AboutSection) {
                 inAbout = true;
             } else if (!FindLotteryByKey(name)) {
+                const QString meant = meantLottery(name);
                 problem(line.number, {},
-                        QStringLiteral("not a lottery key (see vexa-pick --list)"));
+                        meant.isEmpty()
+                            ? QStringLiteral("not a lottery key; the help page on game rules "
+                                             "lists them all")
+                            : QStringLiteral("not a lottery key; did you mean [%1]?").arg(meant));
             } else {
                 parsed.sections.append({name, line.number, {}});
                 current = &parsed.sections.last();
@@ -143,7 +218,10 @@ ParsedFile parseFile(const QString& path)
             continue; // the section was reported already
         std::optional<Setting> setting = settingFor(line.key);
         if (!setting) {
-            problem(line.number, line.key, QStringLiteral("unknown key"));
+            const QString meant = meantKey(line.key);
+            problem(line.number, line.key,
+                    meant.isEmpty() ? QStringLiteral("unknown key")
+                                    : QStringLiteral("unknown key; did you mean %1?").arg(meant));
             continue;
         }
         if (isTier(setting->field) && (setting->tier < 1 || setting->tier > Lotto::TierCount)) {

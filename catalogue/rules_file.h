@@ -27,6 +27,7 @@ enum class Field {
     Since,
     Source,
     Ended,
+    Confirmed,
     Match,
     Structure,
     Odds,

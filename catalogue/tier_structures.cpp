@@ -3,8 +3,9 @@
 namespace vexa {
 
 // "+B" and "-B": the bonus ball, drawn from what is left of the main numbers. Where a game has
-// a tier with the bonus ball, its tier of as many main numbers without it is "-B" when the two
-// tiers exclude each other and plain when the plain one also covers the bonus (New York's "5").
+// a tier with the bonus ball, its tier of as many main numbers is "-B": a ticket wins one prize,
+// and the tickets that hold the bonus ball win the tier above. (New York and Quebec print the
+// figure that counts them in as well; the catalogue keeps their printed figures.)
 // clang-format off
 const std::array<LotteryTierStructures, LotteryCount> TierStructureTable{{
     {"uklotto", {"6", "5+B", "5-B", "4", "3"}},
@@ -30,9 +31,9 @@ const std::array<LotteryTierStructures, LotteryCount> TierStructureTable{{
     {"michigan", {"6", "5", "4", "3"}},
     {"missouri", {"6", "5", "4", "3"}},
     {"newjersey", {"6", "5", "4", "3"}},
-    {"newyork", {"6", "5+B", "5", "4", "3"}},
+    {"newyork", {"6", "5+B", "5-B", "4", "3"}},
     {"oregon", {"6", "5", "4", "3"}},
-    {"quebec", {"6", "5+B", "5", "4", "3"}},
+    {"quebec", {"6", "5+B", "5-B", "4", "3"}},
     {"megabucks", {"6", "5+B", "5-B", "4+B", "4-B", "3+B", "2+B", "3-B"}},
     {"hotlotto", {"5+1", "5", "4+1", "4", "3+1", "2+1", "3", "1+1", "0+1"}},
     {"powerball", {"5+1", "5", "4+1", "4", "3+1", "2+1", "3", "1+1", "0+1"}},

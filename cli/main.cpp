@@ -58,9 +58,16 @@ std::optional<long long> parseTickets(const QString& text)
     return n;
 }
 
-// The rules files in force for the desktop program's settings, with `rulesFile` in place of
-// the user's rules.ini when given.
-QStringList rulesFiles(const QString& rulesFile)
+// Which game rules a call uses.
+enum class RulesChoice {
+    AsTheOptionsSay, // the desktop program's Options tick, and the user's rules.ini
+    BuiltIn,         // the catalogue's alone
+    Updated,         // the shipped updated rules, and the user's rules.ini on top
+};
+
+// The rules files this call uses, with `rulesFile` in place of the user's rules.ini when
+// given.
+QStringList rulesFiles(const QString& rulesFile, RulesChoice choice, QString* updatedFile)
 {
     // The settings belong to the desktop program: its per-user folder goes by its name.
     const QString ownName = QCoreApplication::applicationName();
@@ -69,6 +76,12 @@ QStringList rulesFiles(const QString& rulesFile)
     const vexa::SettingsStore store = vexa::SettingsStore::forApplication();
     QCoreApplication::setApplicationName(ownName);
     QStringList files = vexa::RulesFilesInForce(store);
+    const QString updated = vexa::UpdatedRulesFile(store);
+    *updatedFile = updated;
+    if (choice == RulesChoice::BuiltIn)
+        files.clear();
+    else if (choice == RulesChoice::Updated && !files.contains(updated))
+        files.prepend(updated);
     if (!rulesFile.isNull()) {
         files.removeAll(vexa::UserRulesFile(store));
         files.append(rulesFile);
@@ -76,14 +89,26 @@ QStringList rulesFiles(const QString& rulesFile)
     return files;
 }
 
+void putLine(const QString& text)
+{
+    std::fputs(QStringLiteral("%1: %2\n")
+                   .arg(QCoreApplication::applicationName(), text)
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+}
+
 void putProblems(const vexa::RulesReport& report)
 {
     for (const vexa::RulesProblem& problem : report.problems)
-        std::fputs(QStringLiteral("%1: %2\n")
-                       .arg(QCoreApplication::applicationName(), problem.text())
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        putLine(problem.text());
+}
+
+// Which rules each lottery left out keeps, once the call goes on regardless.
+void putFallbacks(const vexa::RulesReport& report, const QString& updatedFile)
+{
+    for (const vexa::RulesFallback& fallback : report.fallbacks)
+        putLine(vexa::RulesFallbackText(fallback, updatedFile));
 }
 
 int finish(OutputStream& out)
@@ -108,9 +133,12 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXA_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Quick-pick numbers for the 31 lotteries Vexa knows, and their odds of "
-                       "winning.\nWith no key, every lottery is drawn, in catalogue order."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Quick-pick numbers for the 31 lotteries Vexa knows, and their odds of winning.\n"
+        "With no key, every lottery still played is drawn, in catalogue order.\n"
+        "The game rules are those Vexa uses: the built-in ones, or the updated ones when\n"
+        "\"Use updated game rules\" is ticked in Tools > Options > Rules, with the user's\n"
+        "rules.ini on top; --builtin-rules and --updated-rules choose for one call."));
     // Our own help option: the parser's adds --help-all, about options a tool like this lacks.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help."));
@@ -136,7 +164,20 @@ int main(int argc, char* argv[])
         QStringLiteral("Use the game rules in FILE in place of the user's rules.ini. Any "
                        "problem in FILE is listed and stops vexa-pick (exit status 2)."),
         QStringLiteral("FILE"));
-    parser.addOptions({ticketsOption, jsonOption, listOption, oddsOption, rulesOption});
+    const QCommandLineOption builtInOption(
+        QStringLiteral("builtin-rules"),
+        QStringLiteral("Use the built-in game rules alone, whatever Vexa's options say; no "
+                       "rules.ini is read."));
+    const QCommandLineOption updatedOption(
+        QStringLiteral("updated-rules"),
+        QStringLiteral("Use the updated game rules shipped with Vexa, whatever its options "
+                       "say, with the user's rules.ini on top."));
+    const QCommandLineOption endedOption(
+        QStringLiteral("include-ended"),
+        QStringLiteral("Draw games that have ended too; without it a game that has ended is "
+                       "left out, and naming one is an error."));
+    parser.addOptions({ticketsOption, jsonOption, listOption, oddsOption, rulesOption,
+                       builtInOption, updatedOption, endedOption});
     parser.addPositionalArgument(QStringLiteral("KEY"),
                                  QStringLiteral("Lotteries to draw (see --list); all when none."),
                                  QStringLiteral("[KEY...]"));
@@ -176,6 +217,14 @@ int main(int argc, char* argv[])
         return usageError(
             QStringLiteral("--odds takes one key; unexpected \"%1\"").arg(keys.first()));
 
+    if (parser.isSet(builtInOption) && parser.isSet(updatedOption))
+        return usageError(QStringLiteral("--builtin-rules and --updated-rules cannot be used "
+                                         "together"));
+    const RulesChoice choice = parser.isSet(builtInOption)   ? RulesChoice::BuiltIn
+                               : parser.isSet(updatedOption) ? RulesChoice::Updated
+                                                             : RulesChoice::AsTheOptionsSay;
+    const bool includeEnded = parser.isSet(endedOption);
+
     const QString ticketsText = parser.value(ticketsOption);
     const std::optional<long long> tickets = parseTickets(ticketsText);
     if (!tickets)
@@ -192,13 +241,15 @@ int main(int argc, char* argv[])
                               .arg(rulesFile, QFileInfo::exists(rulesFile)
                                                   ? QStringLiteral("it is not a file")
                                                   : QStringLiteral("there is no such file")));
-    const vexa::RulesReport rules = vexa::ApplyRules(rulesFiles(rulesFile));
+    QString updatedFile;
+    const vexa::RulesReport rules = vexa::ApplyRules(rulesFiles(rulesFile, choice, &updatedFile));
     putProblems(rules);
     // A file the user names must be right; problems in the files in force only warn.
     const QString shownFile = QDir::toNativeSeparators(rulesFile);
     if (ownRules && std::any_of(rules.problems.begin(), rules.problems.end(),
                                 [&](const vexa::RulesProblem& p) { return p.file == shownFile; }))
         return UsageError;
+    putFallbacks(rules, updatedFile);
 
     if (odds) {
         const QString key = parser.value(oddsOption);
@@ -214,10 +265,28 @@ int main(int argc, char* argv[])
         Lotto* lottery = findLottery(key);
         if (!lottery)
             return unknownLottery(key);
+        // A game that has ended is drawn only on request.
+        if (!list && !includeEnded && lottery->EndedOn().isValid())
+            return usageError(QStringLiteral("%1 ended on %2; give --include-ended to draw it "
+                                             "all the same")
+                                  .arg(lottery->Title(), vexa::RulesDateText(lottery->EndedOn())));
         lotteries.push_back(lottery);
     }
-    if (keys.isEmpty())
-        lotteries.assign(vexa::colLotteries.begin(), vexa::colLotteries.end());
+    if (keys.isEmpty()) {
+        for (Lotto* lottery : vexa::colLotteries) {
+            if (list || includeEnded || !lottery->EndedOn().isValid()) {
+                lotteries.push_back(lottery);
+                continue;
+            }
+            std::fputs(QStringLiteral("%1: leaves out %2, which ended on %3 (--include-ended "
+                                      "draws it)\n")
+                           .arg(QCoreApplication::applicationName(), lottery->Title(),
+                                vexa::RulesDateText(lottery->EndedOn()))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        }
+    }
 
     // The limit holds for the whole call, so that no key list can multiply it.
     const long long total = *tickets * static_cast<long long>(lotteries.size());

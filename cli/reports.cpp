@@ -392,13 +392,23 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
     }
     out.put('\n');
 
-    // Printed odds that no rounding of the computed ones gives are marked.
+    // Every printed figure that is not the computed one is marked: "~" where it rounds the
+    // exact odds another way (or to decimals), "*" where no rounding of them gives it.
     const ComputedOdds computed = computeOdds(l);
     bool marked = false;
+    bool rounded = false;
     auto mark = [&](const QString& printed, const std::optional<Probability>& p) {
-        const bool differs = p && !OddsTextAgrees(printed, *p);
-        marked = marked || differs;
-        return differs ? std::string(" *") : std::string();
+        if (!p || p->isZero())
+            return std::string();
+        if (!OddsTextAgrees(printed, *p)) {
+            marked = true;
+            return std::string(" *");
+        }
+        if (printed != OddsText(*p)) {
+            rounded = true;
+            return std::string(" ~");
+        }
+        return std::string();
     };
     using Row = std::vector<std::string>;
     std::vector<Row> rows{{"Tier", "Match", "Structure", "Odds", "Computed"}};
@@ -411,8 +421,12 @@ void writeOdds(OutputStream& out, const Lotto& l, bool json)
     rows.push_back({"", "Any prize", "", utf8(l.OddsOverall()),
                     computed.overallOdds() + mark(l.OddsOverall(), computed.overall)});
     putColumns(out, rows, 4);
+    if (rounded || marked)
+        out.put("\n");
+    if (rounded)
+        out.put("~ the same odds rounded differently: the exact figure lies between the two\n");
     if (marked)
-        out.put("\n* the printed odds differ from the computed ones by more than rounding\n");
+        out.put("* the printed odds differ from the computed ones by more than rounding\n");
 }
 
 } // namespace vexa::cli

@@ -67,6 +67,14 @@ public:
     // The day of the game's last draw, for a game that has ended; a null date otherwise.
     const QDate& EndedOn() const { return m_endedOn; }
     void setEndedOn(const QDate& v) { m_endedOn = v; }
+    // The day the rules in force were last found unchanged at their source; a null date when
+    // nobody has said so.
+    const QDate& ConfirmedOn() const { return m_confirmedOn; }
+    void setConfirmedOn(const QDate& v) { m_confirmedOn = v; }
+    // What the shipped updated rules, not in force, hold for this game ("rules of 7 October
+    // 2015", "ended on 6 May 2011"); empty when they hold nothing newer.
+    const QString& NewerRules() const { return m_newerRules; }
+    void setNewerRules(const QString& v) { m_newerRules = v; }
 
     bool MainDuplicate() const { return m_mainDuplicate; }
     void setMainDuplicate(bool v) { m_mainDuplicate = v; }
@@ -145,6 +153,8 @@ private:
     QDate m_rulesDate;
     QString m_rulesSource;
     QDate m_endedOn;
+    QDate m_confirmedOn;
+    QString m_newerRules;
     QStringList m_tierStructures;
 };
 

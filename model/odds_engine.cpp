@@ -448,25 +448,94 @@ QString OddsText(const Probability& p, OddsRounding rounding)
     return n ? QStringLiteral("1 in ") + groupDigits(*n) : QString();
 }
 
-std::optional<quint64> ParseOddsText(const QString& text)
+namespace {
+
+struct WrittenOdds {
+    quint64 scaled = 0; // the figure times 10^decimals: 24.87 is 2487
+    int decimals = 0;
+};
+
+// "1 in 11,688,053.52": the figure as written, commas between groups of three digits allowed,
+// up to six decimals.
+std::optional<WrittenOdds> readWrittenOdds(const QString& text)
 {
     static const QRegularExpression odds(
-        QStringLiteral("^1 in ([1-9][0-9]{0,2}(?:,[0-9]{3})*|[1-9][0-9]*)$"));
+        QStringLiteral("^1 in ([1-9][0-9]{0,2}(?:,[0-9]{3})*|[1-9][0-9]*)(?:\\.([0-9]{1,6}))?$"));
     const auto m = odds.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    QString digits = m.captured(1);
+    QString digits = m.captured(1) + m.captured(2);
     digits.remove(QLatin1Char(','));
     bool ok = false;
     const quint64 n = digits.toULongLong(&ok);
-    return ok ? std::optional<quint64>(n) : std::nullopt;
+    if (!ok || n == 0 || digits.size() > 18)
+        return std::nullopt;
+    return WrittenOdds{n, int(m.captured(2).size())};
+}
+
+quint64 powerOfTen(int n)
+{
+    quint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+std::optional<quint64> ParseOddsText(const QString& text)
+{
+    const auto written = readWrittenOdds(text);
+    return written && written->decimals == 0 ? std::optional<quint64>(written->scaled)
+                                             : std::nullopt;
+}
+
+std::optional<Probability> ParseOddsValue(const QString& text)
+{
+    const auto written = readWrittenOdds(text);
+    if (!written)
+        return std::nullopt;
+    return Probability{powerOfTen(written->decimals), written->scaled};
 }
 
 bool OddsTextAgrees(const QString& text, const Probability& p)
 {
-    const auto printed = ParseOddsText(text);
-    return printed && (printed == OddsNumber(p, OddsRounding::Down) ||
-                       printed == OddsNumber(p, OddsRounding::Up));
+    const auto written = readWrittenOdds(text);
+    if (!written || p.favourable == 0)
+        return false;
+    // The exact odds times 10^decimals, rounded down and up, against the written digits.
+    using Wide = unsigned __int128;
+    const Wide scaled = Wide(p.outcomes) * powerOfTen(written->decimals);
+    const Wide down = scaled / p.favourable;
+    const Wide up = down + (scaled % p.favourable ? 1 : 0);
+    return written->scaled == down || written->scaled == up;
+}
+
+QString OddsTextLike(const QString& written, const Probability& p)
+{
+    const auto form = readWrittenOdds(written);
+    const int decimals = form ? form->decimals : 0;
+    if (decimals == 0 || p.favourable == 0)
+        return OddsText(p);
+    using Wide = unsigned __int128;
+    const quint64 scale = powerOfTen(decimals);
+    const Wide scaled = Wide(p.outcomes) * scale;
+    Wide n = scaled / p.favourable;
+    if ((scaled % p.favourable) * 2 >= p.favourable)
+        ++n;
+    const quint64 value = quint64(n);
+    return QStringLiteral("1 in %1.%2")
+        .arg(groupDigits(value / scale))
+        .arg(value % scale, decimals, 10, QLatin1Char('0'));
+}
+
+bool TiersOverlap(const TierStructure& a, const TierStructure& b)
+{
+    if (a.kind != TierStructure::Kind::Match || b.kind != TierStructure::Kind::Match)
+        return a == b; // the plays of a digit game differ; only the same play twice overlaps
+    return a.main == b.main && a.extra == b.extra &&
+           (a.bonus == BonusBall::NotCounted || b.bonus == BonusBall::NotCounted ||
+            a.bonus == b.bonus);
 }
 
 } // namespace vexa

@@ -132,8 +132,19 @@ QString OddsText(const Probability& p, OddsRounding rounding = OddsRounding::Nea
 // N of an odds text "1 in N" (commas between groups of three digits allowed), or nothing for
 // any other text, such as "(varies)".
 std::optional<quint64> ParseOddsText(const QString& text);
-// True when the odds text is "1 in N" with N the exact odds rounded down or up, the two
-// roundings printed odds are found with. Any other text disagrees.
+// The chance an odds text stands for, decimals included: "1 in 24.87" is 100 in 2,487.
+// Nothing for any text that is not "1 in N".
+std::optional<Probability> ParseOddsValue(const QString& text);
+// True when the odds text is "1 in N" with N the exact odds rounded down or up to the last
+// digit written, the two roundings printed odds are found with: "1 in 55,491" and
+// "1 in 55,491.34" both agree with 55,491.333... Any other text disagrees.
 bool OddsTextAgrees(const QString& text, const Probability& p);
+// The exact odds written with as many decimals as `written` has ("1 in 24.87"), rounded to
+// the nearest; a whole number when it has none.
+QString OddsTextLike(const QString& written, const Probability& p);
+
+// True when one ticket could win both tiers: the same numbers matched, and a bonus ball that
+// one of them does not look at or both ask for alike ("5" beside "5+B", "5+1" twice).
+bool TiersOverlap(const TierStructure& a, const TierStructure& b);
 
 } // namespace vexa

@@ -365,9 +365,16 @@ TEST(Odds, TextShowsTextsAndEveryTier)
             EXPECT_TRUE(row.contains(QStringLiteral("  ") + l->Odds(n) + QStringLiteral("  ")))
                 << row.toStdString();
         }
-        ASSERT_EQ(out.size(), 1);
+        ASSERT_FALSE(out.isEmpty());
         EXPECT_TRUE(
             out[0].contains(QStringLiteral("  ") + l->OddsOverall() + QStringLiteral("  ")));
+        // Then only the explanation of the marks, after a blank line.
+        for (qsizetype i = 1; i < out.size(); ++i) {
+            EXPECT_TRUE(i == 1 ? out[i].isEmpty()
+                               : out[i].startsWith(QStringLiteral("~ ")) ||
+                                     out[i].startsWith(QStringLiteral("* ")))
+                << out[i].toStdString();
+        }
     }
 }
 
@@ -380,7 +387,7 @@ TEST(Odds, ShowsComputedOddsBesidePrintedOnes)
     const QStringList fiveNoBonus = uklotto.filter(QStringLiteral("   3  5 Main Balls "));
     ASSERT_EQ(fiveNoBonus.size(), 1);
     EXPECT_TRUE(fiveNoBonus[0].contains(
-        QRegularExpression(QStringLiteral("  5-B +1 in 55,492  +1 in 55,491$"))))
+        QRegularExpression(QStringLiteral("  5-B +1 in 55,492  +1 in 55,491 ~$"))))
         << fiveNoBonus[0].toStdString();
     EXPECT_FALSE(uklotto.join('\n').contains('*')) << "every figure within rounding";
 
@@ -557,6 +564,77 @@ TEST(Rules, EveryProblemOfTheFileGoesToStandardErrorWithStatus2)
     EXPECT_TRUE(problems[1].startsWith(where + QStringLiteral(", line 3, [nosuch]: ")));
     EXPECT_TRUE(
         problems[2].startsWith(where + QStringLiteral(", line 5, [megamillions] key odds1: ")));
+}
+
+// The Options tick chooses the rules of the desktop program; two switches choose them for one
+// call, whatever it says.
+TEST(Rules, SwitchesChooseTheBuiltInOrTheUpdatedRulesForOneCall)
+{
+    const auto powerballRow = [](const QStringList& arguments) {
+        const QStringList rows = lines(pick(arguments + QStringList{QStringLiteral("--list")}).out);
+        return rows.size() > 29 ? rows[29] : QString();
+    };
+    EXPECT_TRUE(powerballRow({QStringLiteral("--updated-rules")})
+                    .contains(QStringLiteral("5 from 1-69 + 1 from 1-26")));
+    EXPECT_TRUE(powerballRow({QStringLiteral("--builtin-rules")})
+                    .contains(QStringLiteral("5 from 1-55 + 1 from 1-42")));
+    const Result both =
+        pick({QStringLiteral("--builtin-rules"), QStringLiteral("--updated-rules")});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_TRUE(both.err.contains("--builtin-rules")) << both.err.toStdString();
+
+    const Result help = pick({QStringLiteral("--help")});
+    EXPECT_TRUE(help.out.contains("Tools > Options > Rules")) << "the tick it follows is named";
+}
+
+// An ended game is drawn only when asked for by name and --include-ended; drawing every
+// lottery leaves it out and says so.
+TEST(Rules, EndedGamesAreNotDrawnUnlessAskedFor)
+{
+    const Result named = pick({QStringLiteral("--updated-rules"), QStringLiteral("dailyplay")});
+    EXPECT_EQ(named.exitCode, 2);
+    EXPECT_EQ(named.out, QByteArray());
+    EXPECT_TRUE(named.err.contains("UK: Daily Play ended on 6 May 2011"))
+        << named.err.toStdString();
+    EXPECT_TRUE(named.err.contains("--include-ended")) << named.err.toStdString();
+
+    const Result asked = pick({QStringLiteral("--updated-rules"), QStringLiteral("--include-ended"),
+                               QStringLiteral("dailyplay")});
+    EXPECT_EQ(asked.exitCode, 0);
+    expectTicketLine(lines(asked.out).value(0), lottery(QStringLiteral("dailyplay")));
+
+    const Result all = pick({QStringLiteral("--updated-rules")});
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_EQ(lines(all.out).size(), 29);
+    EXPECT_FALSE(all.out.contains("Daily Play"));
+    EXPECT_TRUE(all.err.contains("leaves out UK: Daily Play")) << all.err.toStdString();
+    EXPECT_TRUE(all.err.contains("USA: Hot Lotto")) << all.err.toStdString();
+}
+
+// Under the updated rules "Odds" is what the operator publishes and "Computed" Vexa's
+// rounding; every difference between the two columns is marked and the marks explained.
+TEST(Odds, EveryColumnDifferenceIsMarkedAndExplained)
+{
+    const QStringList uk = lines(pick({QStringLiteral("--updated-rules"), QStringLiteral("--odds"),
+                                       QStringLiteral("uklotto")})
+                                     .out);
+    const QStringList three = uk.filter(QStringLiteral("3 Main Balls"));
+    ASSERT_EQ(three.size(), 1);
+    EXPECT_TRUE(three[0].contains(QRegularExpression(QStringLiteral("1 in 97 +1 in 96 ~$"))))
+        << three[0].toStdString();
+    EXPECT_TRUE(uk.contains(QStringLiteral(
+        "~ the same odds rounded differently: the exact figure lies between the two")))
+        << uk.join('\n').toStdString();
+
+    // The built-in Powerball prints 36 for 36.61 overall.
+    const QStringList pb = lines(pick({QStringLiteral("--builtin-rules"), QStringLiteral("--odds"),
+                                       QStringLiteral("powerball")})
+                                     .out);
+    const QStringList any = pb.filter(QStringLiteral("Any prize"));
+    ASSERT_EQ(any.size(), 1);
+    EXPECT_TRUE(any[0].contains(QRegularExpression(QStringLiteral("1 in 36 +1 in 37 ~$"))))
+        << any[0].toStdString();
+    EXPECT_TRUE(pb.last().startsWith(QStringLiteral("~ "))) << pb.last().toStdString();
 }
 
 struct BadUse {

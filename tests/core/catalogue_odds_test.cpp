@@ -20,6 +20,7 @@ enum class Difference {
     RoundedDown, // the whole number below instead of the nearest
     TwoPlays,    // odds per ticket of two plays: one play's odds halved
     Misprint,    // a figure no reading of the tier gives
+    WithBonus,   // five numbers counted with the tickets that also hold the bonus ball
 };
 
 constexpr int Overall = 0;
@@ -77,6 +78,12 @@ const KnownDifference KnownDifferences[] = {
     {"oregon", Overall, Difference::TwoPlays, ""},
     {"newyork", Overall, Difference::TwoPlays,
      "the tiers are per play, the overall odds per ticket of two plays"},
+    {"newyork", 3, Difference::WithBonus,
+     "printed 141,690 counts the tickets that also hold the bonus ball, which win the tier "
+     "above; the prize of 5 numbers without it is 1 in 144,415"},
+    {"quebec", 3, Difference::WithBonus,
+     "printed 54,201 counts the tickets that also hold the bonus ball; the prize is 1 in "
+     "55,491, as the other 6 of 49 games print"},
     {"quebec", 2, Difference::Misprint,
      "printed 2,277,667; 5 numbers and the bonus ball of 6 of 49 are exactly 1 in 2,330,636, "
      "as the other 6 of 49 games print"},
@@ -125,6 +132,16 @@ std::string check(std::string_view key, int tier, const QString& printed, const 
         return !vexa::OddsTextAgrees(printed, p)
                    ? ""
                    : where + ": listed as a misprint but agrees with " + exact;
+    case Difference::WithBonus: {
+        // The same five numbers with the bonus ball counted in: one more losing number fewer.
+        const vexa::GameShape shape = vexa::GameShapeOf(
+            *vexa::FindLotteryByKey(QString::fromUtf8(key.data(), qsizetype(key.size()))));
+        const auto withBonus = vexa::TierProbability(shape, {vexa::TierStructure::Kind::Match, 5});
+        return withBonus && vexa::OddsTextAgrees(printed, *withBonus) &&
+                       !vexa::OddsTextAgrees(printed, p)
+                   ? ""
+                   : where + ": listed as counting the bonus ball, computed " + exact;
+    }
     }
     return where + ": unknown difference";
 }
@@ -151,6 +168,18 @@ TEST(CatalogueOdds, EveryLotteryHasOneStructurePerTier)
             << lottery.key;
     }
     EXPECT_TRUE(vexa::BuiltInTierStructures(QStringLiteral("nosuchlottery")).empty());
+}
+
+// Each tier is a prize of its own: no ticket wins two tiers of one game at once.
+TEST(CatalogueOdds, NoTicketWinsTwoTiers)
+{
+    for (const auto& row : vexa::TierStructureTable) {
+        const auto tiers = vexa::BuiltInTierStructures(vexa::TableText(row.key));
+        for (std::size_t a = 0; a < tiers.size(); ++a)
+            for (std::size_t b = a + 1; b < tiers.size(); ++b)
+                EXPECT_FALSE(vexa::TiersOverlap(tiers[a], tiers[b]))
+                    << row.key << " tiers " << a + 1 << " and " << b + 1;
+    }
 }
 
 TEST(CatalogueOdds, PrintedOddsAgreeWithTheComputationOrAreListed)

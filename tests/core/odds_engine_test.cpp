@@ -216,6 +216,20 @@ TEST(OddsEngine, ReadsAndChecksPrintedOdds)
     // Exact odds allow no rounding.
     EXPECT_TRUE(vexa::OddsTextAgrees(QStringLiteral("1 in 2,500"), Probability{4, 10000}));
     EXPECT_FALSE(vexa::OddsTextAgrees(QStringLiteral("1 in 2,501"), Probability{4, 10000}));
+
+    // Figures with decimals agree to their last written digit, rounded either way:
+    // 55,491.333... is 55,491.3 or 55,491.4, 55,491.33 or 55,491.34.
+    for (const char* text : {"1 in 55,491.3", "1 in 55,491.4", "1 in 55,491.33", "1 in 55,491.34"})
+        EXPECT_TRUE(vexa::OddsTextAgrees(QString::fromLatin1(text), fiveNoBonus)) << text;
+    for (const char* text : {"1 in 55,491.2", "1 in 55,491.5", "1 in 55,491.35", "1 in 55,491.",
+                             "1 in 55,491.3.3", "1 in .5"})
+        EXPECT_FALSE(vexa::OddsTextAgrees(QString::fromLatin1(text), fiveNoBonus)) << text;
+    EXPECT_TRUE(vexa::OddsTextAgrees(QStringLiteral("1 in 2,500.00"), Probability{4, 10000}));
+    EXPECT_FALSE(vexa::OddsTextAgrees(QStringLiteral("1 in 2,500.01"), Probability{4, 10000}));
+    // As a value: 1 in 24.87 is 100 chances in 2,487.
+    EXPECT_EQ(vexa::ParseOddsValue(QStringLiteral("1 in 24.87")), (Probability{100, 2487}));
+    EXPECT_EQ(vexa::ParseOddsValue(QStringLiteral("1 in 1,024")), (Probability{1, 1024}));
+    EXPECT_FALSE(vexa::ParseOddsValue(QStringLiteral("(varies)")).has_value());
 }
 
 TEST(OddsEngine, ComparesProbabilitiesExactly)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -100,13 +101,103 @@ TEST_F(RulesTest, SoundFileChangesItsLotteriesAndNothingElse)
 TEST_F(RulesTest, NewShapeWithoutTiersRecomputesTheBuiltInTiers)
 {
     // UK Lotto on 59 balls: the bonus-ball tier and the rest follow the new pool.
-    const RulesReport report = apply("[uklotto]\nmainupper=59\nended=2030-01-31\n");
+    const RulesReport report = apply("[uklotto]\nmainupper=59\nended=2016-01-31\n");
     EXPECT_EQ(report.problemText(), QString());
     const Lotto& uk = lottery("uklotto");
     EXPECT_EQ(uk.Match(2), QStringLiteral("5 Main Ball + Bonus Ball"));
     EXPECT_EQ(uk.Odds(1), QStringLiteral("1 in 45,057,474"));
     EXPECT_EQ(uk.Odds(2), QStringLiteral("1 in 7,509,579"));
-    EXPECT_EQ(RulesNote(uk), QStringLiteral("ended on 31 January 2030"));
+    EXPECT_EQ(RulesNote(uk), QStringLiteral("ended on 31 January 2016"));
+}
+
+// A new shape without a text of its own gets the built-in text with the new numbers, so that
+// what the odds window says is what the panel draws.
+TEST_F(RulesTest, NewShapeWithoutATextGetsOneThatFits)
+{
+    struct Case {
+        const char* key;
+        const char* file;
+        const char* rules;
+    };
+    const Case cases[] = {
+        {"powerball", "[powerball]\nmainupper=69\nextraupper=26\n",
+         "To play, choose 5 numbers from a set of 69, and 1 'Power ball' number from a set of 26."},
+        {"euromillions", "[euromillions]\nextraupper=12\n",
+         "To play, choose 5 numbers from a set of 50 and 2 lucky stars from a set of 12."},
+        {"megamoney", "[megamoney]\nmainupper=46\nextraupper=25\n",
+         "To play, select 4 number from a set of 46, and 1 Mega number from 25."},
+        {"uklotto", "[uklotto]\nmainlower=0\nmainupper=59\n",
+         "To play, choose 6 numbers from a set of 60."},
+        {"play4", "[play4]\nmainupper=8\n",
+         "To play, select 4 numbers from 0 to 8. You must also select a 'Play Type' of Straight, "
+         "Box, Straight/Box, Combo, Front/Mid/Back Pair which ultimately determines your odds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        InitLotteries();
+        const RulesReport report = apply(c.file);
+        EXPECT_EQ(report.problemText(), QString());
+        EXPECT_EQ(lottery(c.key).Rules(), QString::fromUtf8(c.rules));
+    }
+    // A text given with the shape that agrees with it is kept as written.
+    InitLotteries();
+    EXPECT_EQ(apply("[powerball]\nmainupper=69\nextraupper=26\nrules=Pick 5 of 69 and 1 of 26.\n")
+                  .problemText(),
+              QString());
+    EXPECT_EQ(lottery("powerball").Rules(), QStringLiteral("Pick 5 of 69 and 1 of 26."));
+}
+
+// Operators publish odds with decimals; a figure that agrees with the exact odds to its last
+// written digit is taken and shown as written.
+TEST_F(RulesTest, PublishedOddsWithDecimalsAreTakenAsWritten)
+{
+    const RulesReport report = apply(PowerballToday + "odds2=1 in 11,688,053.52\n"
+                                                      "odds9=1 in 38.3\n"
+                                                      "oddsoverall=1 in 24.87\n");
+    EXPECT_EQ(report.problemText(), QString());
+    const Lotto& pb = lottery("powerball");
+    EXPECT_EQ(pb.Odds(2), QStringLiteral("1 in 11,688,053.52"));
+    EXPECT_EQ(pb.Odds(9), QStringLiteral("1 in 38.3"));
+    EXPECT_EQ(pb.OddsOverall(), QStringLiteral("1 in 24.87"));
+
+    InitLotteries();
+    const RulesReport wrong = apply(PowerballToday + "oddsoverall=1 in 24.85\n");
+    ASSERT_EQ(wrong.problems.size(), 1);
+    EXPECT_TRUE(wrong.problems.first().reason.contains(QStringLiteral("24.87"))) << "the exact "
+                                                                                    "figure named";
+}
+
+// A game checked and found unchanged says so, and the summary of a file of updated rules
+// counts what it changes, ends and confirms.
+TEST_F(RulesTest, ConfirmedUnchangedRulesSaySoAndAreCounted)
+{
+    const QString file = fileWith(PowerballToday + "[hotlotto]\nended=2017-10-28\n"
+                                                   "[649]\nconfirmed=2020-01-31\n"
+                                                   "source=https://www.lotto.example/649\n"
+                                                   "[about]\nasof=2020-02-01\n",
+                                  QStringLiteral("updated.ini"));
+    EXPECT_EQ(ApplyRules({file}).problemText(), QString());
+    EXPECT_EQ(RulesNote(lottery("649")),
+              QStringLiteral("catalogue rules, confirmed unchanged on 31 January 2020 "
+                             "(www.lotto.example)"));
+    EXPECT_EQ(RulesStatus(lottery("uklotto")), QStringLiteral("catalogue rules"));
+    EXPECT_EQ(lottery("649").Odds(1), QStringLiteral("1 in 13,983,816"));
+    const UpdatedRulesSummary summary = SummariseUpdatedRules(file);
+    EXPECT_EQ(summary.asOf, QDate(2020, 2, 1));
+    EXPECT_EQ(summary.changed, 1);
+    EXPECT_EQ(summary.ended, 1);
+    EXPECT_EQ(summary.confirmed, 1);
+
+    // With the built-in rules in force, the games the file holds a newer form of say so.
+    InitLotteries();
+    MarkNewerRules(file);
+    EXPECT_EQ(RulesStatus(lottery("powerball")),
+              QStringLiteral("catalogue rules; newer rules of 7 October 2015 are in Tools > "
+                             "Options > Rules"));
+    EXPECT_EQ(RulesStatus(lottery("hotlotto")),
+              QStringLiteral("catalogue rules; the updated rules in Tools > Options > Rules say "
+                             "it ended on 28 October 2017"));
+    EXPECT_EQ(RulesStatus(lottery("649")), QStringLiteral("catalogue rules"));
 }
 
 struct BadInput {
@@ -119,7 +210,7 @@ struct BadInput {
 
 // Each is the only problem of its file; the lottery it names keeps its built-in rules.
 const BadInput BadInputs[] = {
-    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "", "not a lottery key"},
+    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "[nosuch]", "not a lottery key"},
     {"unknown key", "[powerball]\ncolour=red\n", 2, "[powerball] key colour", "unknown key"},
     {"key before any section", "mainupper=9\n[powerball]\n", 1, "key mainupper",
      "before the first"},
@@ -133,12 +224,40 @@ const BadInput BadInputs[] = {
     {"not a truth value", "[powerball]\nsortballs=yes\n", 2, "[powerball] key sortballs",
      "neither 1"},
     {"empty value", "[powerball]\nrules=\n", 2, "[powerball] key rules", "has no value"},
-    {"range too small to draw", "[powerball]\nmainupper=5\n", 1, "[powerball]",
+    {"range too small to draw", "[powerball]\nmainupper=5\n", 2, "[powerball] key mainupper",
      "main range 1 to 5 is too small"},
+    {"range backwards", "[powerball]\nmainlower=70\nmainupper=69\n", 2,
+     "[powerball] keys mainlower, mainupper", "main range 70 to 69 is backwards"},
+    {"range too wide to work the odds out", "[powerball]\nmainupper=30000\n", 2,
+     "[powerball] key mainupper", "odds of the new game cannot be worked out"},
+    // More balls than the panel and more than any draw get the same words.
     {"more main balls than the panel", "[powerball]\nmainballs=6\n", 2, "[powerball] key mainballs",
-     "panel shows 5"},
+     "the panel holds 1 to 5 main balls"},
+    {"more main balls than a draw", "[powerball]\nmainballs=8\n", 2, "[powerball] key mainballs",
+     "the panel holds 1 to 5 main balls"},
     {"more extra balls than the panel", "[powerball]\nextraballs=2\nextraupper=9\n", 2,
-     "[powerball] key extraballs", "panel shows 1"},
+     "[powerball] key extraballs", "the panel holds 0 to 1 extra balls"},
+    // A shape the built-in tiers do not fit is one problem, on the key that changed it.
+    {"digit game made a lottery game", "[play4]\nmainduplicate=0\n", 2, "[play4] key mainduplicate",
+     "give the new game's tiers"},
+    {"misspelt key", "[powerball]\nmainuper=69\n", 2, "[powerball] key mainuper",
+     "unknown key; did you mean mainupper?"},
+    {"misspelt lottery key", "[powerbal]\nmainupper=69\n", 1, "[powerbal]",
+     "not a lottery key; did you mean [powerball]?"},
+    {"tiers that overlap",
+     "[uklotto]\nmatch1=Six\nstructure1=6\nmatch2=Five + Bonus\nstructure2=5+B\n"
+     "match3=Five\nstructure3=5\n",
+     7, "[uklotto] key structure3", "tier 3 \"5\" overlaps tier 2 \"5+B\""},
+    {"tiers given twice",
+     "[powerball]\nmatch1=Jackpot\nstructure1=5+1\nmatch2=Jackpot again\nstructure2=5+1\n", 5,
+     "[powerball] key structure2", "tier 2 \"5+1\" overlaps tier 1 \"5+1\""},
+    {"rules text contradicting the game",
+     "[powerball]\nmainupper=69\nrules=To play, choose 5 numbers from a set of 55.\n", 3,
+     "[powerball] key rules", "says 5 numbers from a set of 55, but the game draws 5 from 69"},
+    {"date in the future", "[powerball]\nsince=2999-01-01\n", 2, "[powerball] key since",
+     "is in the future"},
+    {"end in the future", "[powerball]\nended=2999-01-01\n", 2, "[powerball] key ended",
+     "is in the future"},
     {"thirteenth tier", "[euromillions]\nmatch13=1 Main Ball\n", 2, "[euromillions] key match13",
      "numbered 1 to 12"},
     {"gap in the tiers", "[powerball]\nmatch1=5+1\nstructure1=5+1\nmatch3=3\nstructure3=3\n", 4,
@@ -188,6 +307,8 @@ TEST_P(RulesBadInputTest, IsReportedWithWhereAndWhyAndKeepsTheBuiltInRules)
     EXPECT_EQ(pb.Odds(1), QStringLiteral("1 in 146,107,962"));
     EXPECT_EQ(pb.OddsOverall(), QStringLiteral("1 in 36"));
     EXPECT_EQ(lottery("euromillions").Match(12), QStringLiteral("2 Main Balls + 1 Lucky Star"));
+    EXPECT_EQ(lottery("play4").Match(1), QStringLiteral("Straight")) << text.toStdString();
+    EXPECT_FALSE(p.reason.contains(QStringLiteral("vexa-pick"))) << "the desktop has no --list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RulesBadInputTest, ::testing::ValuesIn(BadInputs),
@@ -211,7 +332,7 @@ TEST_F(RulesTest, EveryProblemIsListedInLineOrderAndSoundLotteriesStillApply)
     ASSERT_EQ(report.problems.size(), 3) << report.problemText().toStdString();
     EXPECT_EQ(report.problems[0].line, 3);
     EXPECT_EQ(report.problems[1].line, 4);
-    EXPECT_EQ(report.problems[2].line, 7);
+    EXPECT_EQ(report.problems[2].line, 8) << "the line of the key to change";
     EXPECT_EQ(report.problemText().count(QLatin1Char('\n')), 2) << "one problem a line";
     EXPECT_EQ(report.changed, QStringList({"thunderball"}));
     EXPECT_EQ(lottery("thunderball").MainUpper(), 39);
@@ -220,7 +341,7 @@ TEST_F(RulesTest, EveryProblemIsListedInLineOrderAndSoundLotteriesStillApply)
     EXPECT_EQ(lottery("megamillions").MainBalls(), 5);
 }
 
-TEST_F(RulesTest, LaterFileWinsKeyByKeyAndAProblemInAnyFileRestoresTheBuiltInRules)
+TEST_F(RulesTest, LaterFileWinsKeyByKeyAndAProblemFallsBackToTheFileBelow)
 {
     const QString updated =
         fileWith(PowerballToday + "[thunderball]\nmainupper=39\n", QStringLiteral("updated.ini"));
@@ -234,7 +355,33 @@ TEST_F(RulesTest, LaterFileWinsKeyByKeyAndAProblemInAnyFileRestoresTheBuiltInRul
     const Lotto& pb = lottery("powerball");
     EXPECT_EQ(pb.Rules(), QStringLiteral("Mine.")) << "the user's file is laid on top";
     EXPECT_EQ(pb.MainUpper(), 69) << "what it does not say comes from the file below";
-    EXPECT_EQ(lottery("thunderball").MainUpper(), 34);
+    EXPECT_EQ(lottery("thunderball").MainUpper(), 39) << "the file below, not the built-in rules";
+    ASSERT_EQ(report.fallbacks.size(), 1);
+    EXPECT_EQ(report.fallbacks.first().key, QStringLiteral("thunderball"));
+    EXPECT_EQ(report.fallbacks.first().keptFile, QDir::toNativeSeparators(updated));
+}
+
+// One typo in the user's own section must not undo the updated rules beneath it, nor leave
+// a half-applied game: the lottery is exactly as the file below made it.
+TEST_F(RulesTest, MistakeInTheUsersFileKeepsTheUpdatedRulesBelow)
+{
+    const QString updated = fileWith(PowerballToday, QStringLiteral("updated.ini"));
+    const QString user = fileWith("[powerball]\nmainuper=69\nrules=Mine.\n"
+                                  "[megamillions]\nmainupper=lots\n",
+                                  QStringLiteral("rules.ini"));
+    const RulesReport report = ApplyRules({updated, user});
+    ASSERT_EQ(report.problems.size(), 2) << report.problemText().toStdString();
+    const Lotto& pb = lottery("powerball");
+    EXPECT_EQ(pb.ExtraUpper(), 26);
+    EXPECT_EQ(pb.Odds(1), QStringLiteral("1 in 292,201,338"));
+    EXPECT_NE(pb.Rules(), QStringLiteral("Mine.")) << "nothing of the broken section";
+    EXPECT_EQ(report.changed, QStringList({"powerball"}));
+    ASSERT_EQ(report.fallbacks.size(), 2);
+    EXPECT_EQ(report.fallbacks[0].key, QStringLiteral("powerball"));
+    EXPECT_EQ(report.fallbacks[0].keptFile, QDir::toNativeSeparators(updated));
+    EXPECT_EQ(report.fallbacks[1].key, QStringLiteral("megamillions"));
+    EXPECT_EQ(report.fallbacks[1].keptFile, QString()) << "nothing below: the built-in rules";
+    EXPECT_EQ(lottery("megamillions").MainUpper(), 56);
 }
 
 TEST_F(RulesTest, UnreadableFileIsAProblemNotAFailure)
@@ -301,13 +448,20 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     struct Published {
         const char* key;
         int tier;
-        const char* odds; // as the operator publishes it, where it is a whole number
+        const char* odds; // as the operator publishes it
     };
     const Published published[] = {
-        {"powerball", 1, "1 in 292,201,338"},    {"powerball", 9, "1 in 38"},
-        {"megamillions", 1, "1 in 290,472,336"}, {"uklotto", 1, "1 in 45,057,474"},
-        {"uklotto", 2, "1 in 7,509,579"},        {"uklotto", 3, "1 in 144,415"},
-        {"thunderball", 1, "1 in 8,060,598"},    {"thunderball", 2, "1 in 620,046"},
+        {"powerball", 1, "1 in 292,201,338"},
+        {"powerball", 9, "1 in 38.32"},
+        {"powerball", 2, "1 in 11,688,053.52"},
+        {"uklotto", 5, "1 in 97"},
+        {"uklotto", 6, "1 in 10.3"},
+        {"megamillions", 1, "1 in 290,472,336"},
+        {"uklotto", 1, "1 in 45,057,474"},
+        {"uklotto", 2, "1 in 7,509,579"},
+        {"uklotto", 3, "1 in 144,415"},
+        {"thunderball", 1, "1 in 8,060,598"},
+        {"thunderball", 2, "1 in 620,046"},
         {"thunderball", 9, "1 in 29"},
     };
     for (const Published& p : published) {
@@ -318,11 +472,18 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     EXPECT_EQ(FindLotteryByKey(QStringLiteral("megamillions"))->OddsOverall(),
               QStringLiteral("1 in 23"));
     EXPECT_EQ(FindLotteryByKey(QStringLiteral("hotlotto"))->EndedOn(), QDate(2017, 10, 28));
-    // Every game it changes says since when, or that it has ended, and where that is from.
+    // Every game it changes says since when, or that it has ended. Rules in force name the
+    // operator's own page; an ended game has none left.
     for (const QString& key : report.changed) {
         const Lotto& l = *FindLotteryByKey(key);
         EXPECT_TRUE(l.RulesDate().isValid() || l.EndedOn().isValid()) << key.toStdString();
-        EXPECT_FALSE(l.RulesSource().isEmpty()) << key.toStdString();
+        if (l.RulesDate().isValid()) {
+            const QString host = QUrl(l.RulesSource()).host();
+            EXPECT_TRUE(host.endsWith(QLatin1String("national-lottery.co.uk")) ||
+                        host.endsWith(QLatin1String("megamillions.com")) ||
+                        host.endsWith(QLatin1String("powerball.com")))
+                << key.toStdString() << " " << host.toStdString();
+        }
     }
 }
 
@@ -339,6 +500,52 @@ TEST(ShippedRules, LeagueOrderFollowsTheOddsInForce)
     EXPECT_LT(after.indexOf(QStringLiteral("uklotto")), after.indexOf(QStringLiteral("megamoney")));
     EXPECT_LT(after.indexOf(QStringLiteral("uklotto")), before.indexOf(QStringLiteral("uklotto")));
     EXPECT_EQ(TierStructuresInForce(*FindLotteryByKey(QStringLiteral("uklotto"))).size(), 6u);
+}
+
+// The odds shown, as a number, for walking along the table.
+double shownOdds(const QString& key)
+{
+    QString text = FindLotteryByKey(key)->OddsOverall();
+    text.remove(QStringLiteral("1 in ")).remove(QLatin1Char(','));
+    bool ok = false;
+    const double n = text.toDouble(&ok);
+    return ok ? n : 1e18;
+}
+
+// A changed game ranks by its exact odds against the others' (Mega Millions' 23.07 before
+// EuroMillions' 23.56, Thunderball's 12.38 before Mega Money's 12.58), and the figures shown
+// never fall along the table but at the one place the stored order has them fall.
+TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
+{
+    InitLotteries();
+    const RulesReport report = ApplyRules({ShippedUpdatedRules});
+    const QStringList order = OddsOrderOf(colLotteries, TierStructuresInForce);
+    ASSERT_EQ(order.size(), LotteryCount);
+    EXPECT_LT(order.indexOf(QStringLiteral("megamillions")),
+              order.indexOf(QStringLiteral("euromillions")));
+    EXPECT_LT(order.indexOf(QStringLiteral("thunderball")),
+              order.indexOf(QStringLiteral("megamoney")));
+    // The built-in games keep their stored sequence among themselves.
+    QStringList builtIn = BuiltInOddsOrder();
+    QStringList kept = order;
+    for (const QString& key : report.changed) {
+        builtIn.removeAll(key);
+        kept.removeAll(key);
+    }
+    EXPECT_EQ(kept, builtIn);
+
+    QString previous;
+    for (const QString& key : order) {
+        if (FindLotteryByKey(key)->EndedOn().isValid())
+            continue;
+        if (!previous.isEmpty() && previous != QLatin1String("colorado")) {
+            EXPECT_LE(shownOdds(previous), shownOdds(key))
+                << previous.toStdString() << " before " << key.toStdString();
+        }
+        previous = key;
+    }
+    // Ended games come last, after the games still played.
+    EXPECT_EQ(order.mid(order.size() - 2), QStringList({"dailyplay", "hotlotto"}));
 }
 
 } // namespace

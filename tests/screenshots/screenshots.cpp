@@ -1,7 +1,8 @@
 // Makes the pictures of every window that the README shows. Run by scripts/screenshots.sh
 // under Xvfb; writes one PNG per window into the folder given as its argument. With --dark
 // the windows wear a dark desktop theme, with --font-pt N the desktop font is N points; with
-// --artwork it also draws every badge and panel emblem on one sheet, artwork.png.
+// --artwork it also draws every badge and panel emblem on one sheet, artwork.png; with
+// --odds-of TITLE the odds window shows that lottery rather than Powerball.
 #include "catalogue/catalogue.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
@@ -100,8 +101,16 @@ int main(int argc, char* argv[])
             vexa::test::UseDesktopFont(points);
         args.remove(at, 2);
     }
+    QString oddsOf = QStringLiteral("USA: Powerball");
+    if (const qsizetype at = args.indexOf(QStringLiteral("--odds-of")); at >= 0) {
+        understood = at + 1 < args.size();
+        oddsOf = args.value(at + 1);
+        args.remove(at, std::min<qsizetype>(2, args.size() - at));
+    }
     if (!understood || args.size() != 1) {
-        std::fprintf(stderr, "usage: %s [--dark] [--font-pt POINTS] [--artwork] OUTPUT_FOLDER\n",
+        std::fprintf(stderr,
+                     "usage: %s [--dark] [--font-pt POINTS] [--artwork] [--odds-of TITLE] "
+                     "OUTPUT_FOLDER\n",
                      qPrintable(program));
         return 2;
     }
@@ -137,7 +146,7 @@ int main(int argc, char* argv[])
         ok &= Save(&odds, dir, QStringLiteral("odds-syndicate"));
     }
     {
-        vexa::strSelectedLottery = QStringLiteral("USA: Powerball");
+        vexa::strSelectedLottery = oddsOf;
         vexa::frmOdds odds;
         ok &= Save(&odds, dir, QStringLiteral("odds"));
     }

@@ -360,7 +360,7 @@ void MainWindowTest::enterKey()
 void MainWindowTest::panelToolTips_data()
 {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("name");
 
     QTest::newRow("EuroMillions") << "picEuroMillions"
                                   << "EuroMillions";
@@ -373,14 +373,15 @@ void MainWindowTest::panelToolTips_data()
 void MainWindowTest::panelToolTips()
 {
     QFETCH(QString, picture);
-    QFETCH(QString, tip);
+    QFETCH(QString, name);
 
     QVERIFY(m_main.open(vexa::test::ShippedSettings()));
     QWidget* panel = m_main.control(picture);
     panel->setToolTip(QString());
     QTest::mouseMove(panel, QPoint(30, 20));
-    QTRY_COMPARE(panel->toolTip(), tip);
-    QCOMPARE(AccessibleName(panel), tip);
+    // The name, and whose rules the panel draws by.
+    QTRY_COMPARE(panel->toolTip(), name + QStringLiteral("\ncatalogue rules"));
+    QCOMPARE(AccessibleName(panel), name);
 }
 
 void MainWindowTest::everyControlHasAnAccessibleName()

@@ -431,8 +431,10 @@ private Q_SLOTS:
         frmOptions dialog(settings.store());
         auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdatedRules"));
         QVERIFY(box->isEnabled());
-        QCOMPARE(box->text(), QStringLiteral("Use &updated game rules where available (as of 13 "
-                                             "December 2026)"));
+        QCOMPARE(box->text(), QStringLiteral("Use &updated game rules where available"));
+        // The file's date is when it was checked, not a claim about every game.
+        const QString note = dialog.findChild<QLabel*>(QStringLiteral("lblRulesNote"))->text();
+        QVERIFY2(note.contains(QStringLiteral("checked on 13 December 2026")), qPrintable(note));
         QCOMPARE(box->isChecked(), shownTicked);
         QVERIFY(
             dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(box));
@@ -639,6 +641,10 @@ private Q_SLOTS:
         Button(dialog, "cmdHelp")->click();
         QCOMPARE(opened.urls, QList<QUrl>{ResolveTarget(QStringLiteral("options.html"))});
         QVERIFY(dialog.isVisible());
+        // On the Rules tab, Help is about the rules.
+        dialog.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        Button(dialog, "cmdHelp")->click();
+        QCOMPARE(opened.urls.last(), ResolveTarget(QStringLiteral("rules.html")));
         dialog.reject();
     }
 };

@@ -4,11 +4,16 @@
 #include "dialogs_fixture.h"
 #include "main_window_fixture.h"
 
+#include "catalogue/rules.h"
+#include "ui/league/frm_league_table.h"
 #include "ui/odds/frm_odds.h"
+#include "ui/options/frm_options.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
 
 using namespace vexa;
 using namespace vexa::test;
@@ -28,6 +33,45 @@ void PutRules(const QString& folder, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+const QString ShippedUpdatedRules = QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() +
+                                    QStringLiteral("/rules/updated.ini");
+
+// Puts the shipped updated rules where the program in `folder` looks for them.
+void InstallUpdatedRules(const QString& folder)
+{
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("rules")));
+    QVERIFY(QFile::copy(ShippedUpdatedRules,
+                        QDir(folder).filePath(QStringLiteral("rules/updated.ini"))));
+}
+
+// A copy of a main-window fixture in `dir` with these settings written over it.
+QString FixtureWith(const QTemporaryDir& dir, const char* name,
+                    const QList<std::array<QString, 3>>& settings)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile::remove(path);
+    if (!QFile::copy(MainFixture(name), path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto& [section, key, value] : settings)
+        WriteINI(section, key, value, path);
+    return path;
+}
+
+const std::array<QString, 3> UpdatedRulesTicked{QStringLiteral("rules"), QStringLiteral("updated"),
+                                                QStringLiteral("1")};
+
+QString OddsPageText(const QString& settingsPath, const Lotto& lottery)
+{
+    WriteINI(ini::SectionOdds, ini::KeyViewAll, QStringLiteral("1"), settingsPath);
+    strSelectedLottery = lottery.Title();
+    frmOdds odds(SettingsStore(settingsPath, QString()));
+    odds.show();
+    const QString text = odds.findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
+    strSelectedLottery = SyndicateEntry;
+    return text;
+}
+
 } // namespace
 
 class TestRules : public QObject
@@ -37,6 +81,11 @@ class TestRules : public QObject
 private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { VerifyNoWindowsLeft(); }
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
 
     void panelAndOddsWindowFollowAnUpdatedRule()
     {
@@ -64,7 +113,8 @@ private Q_SLOTS:
                  qPrintable(QString::number(highestExtra)));
         QCOMPARE(main.panel(powerball)->toolTip(),
                  QStringLiteral("Powerball\nrules of 7 October 2015 (www.powerball.example)"));
-        QCOMPARE(main.panel(*objMegaMillions)->toolTip(), QStringLiteral("Mega Millions"));
+        QCOMPARE(main.panel(*objMegaMillions)->toolTip(),
+                 QStringLiteral("Mega Millions\ncatalogue rules"));
 
         // The odds window shows the odds of the rules in force, worked out from the game.
         QVERIFY(
@@ -79,6 +129,14 @@ private Q_SLOTS:
                      QStringLiteral("1 in 292,201,338"));
             QCOMPARE(odds.findChild<QLabel*>(QStringLiteral("lblOddsOverall"))->text(),
                      QStringLiteral("1 in 25"));
+            // The text follows the new shape, and says whose rules these are.
+            const QString text = odds.findChild<QLabel*>(QStringLiteral("lblDescription"))->text();
+            QVERIFY2(text.contains(QStringLiteral("5 numbers from a set of 69, and 1 'Power ball' "
+                                                  "number from a set of 26.")),
+                     qPrintable(text));
+            QVERIFY2(
+                text.contains(QStringLiteral("Rules of 7 October 2015 (www.powerball.example).")),
+                qPrintable(text));
         }
         strSelectedLottery = SyndicateEntry;
         main.close();
@@ -110,6 +168,144 @@ private Q_SLOTS:
         QCOMPARE(objUKLotto->MainUpper(), qint16(59));
         for (const BallLabel* label : main.balls(*objPowerball))
             QVERIFY(label->isHidden());
+        main.close();
+    }
+
+    // A slip in the user's own file leaves the updated rules below it in force, and the
+    // message says so and names the key to change.
+    void aMistakeInTheUsersFileKeepsTheUpdatedRules()
+    {
+        MainWindowUnderTest main;
+        InstallUpdatedRules(main.folder());
+        PutRules(main.folder(), "[powerball]\nmainuper=69\n");
+        MessageRecorder messages;
+        QVERIFY(main.open(FixtureWith(m_dir, "slots_1_to_4.ini", {UpdatedRulesTicked})));
+        QTRY_COMPARE(messages.texts.size(), 1);
+        const QString text = messages.texts.first();
+        QVERIFY2(text.contains(QStringLiteral("line 2, [powerball] key mainuper: unknown key; did "
+                                              "you mean mainupper?")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(
+                     QStringLiteral("USA: Powerball keeps the updated rules shipped with Vexa.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("built-in")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("vexa-pick")), qPrintable(text));
+        QCOMPARE(objPowerball->ExtraUpper(), qint16(26));
+        main.close();
+    }
+
+    // Daily Play ended in 2011: under the updated rules its panel draws nothing and says so,
+    // the odds window says when it ended, and the league table puts it last, marked.
+    void anEndedGameLooksEnded()
+    {
+        MainWindowUnderTest main;
+        InstallUpdatedRules(main.folder());
+        const QString settings = FixtureWith(
+            m_dir, "slots_1_to_4.ini",
+            {UpdatedRulesTicked,
+             {QStringLiteral("lotteryvisible"), QStringLiteral("dailyplay"), QStringLiteral("1")},
+             {QStringLiteral("lotteryorder"), QStringLiteral("dailyplay"), QStringLiteral("0")}});
+        QVERIFY(main.open(settings));
+        LotteryPanel* panel = main.panel(*objDailyPlay);
+        QVERIFY(panel->isVisible());
+        main.window()->ThinkLucky();
+        main.window()->PanelClicked(*objDailyPlay, Qt::LeftButton);
+        for (const BallLabel* label : main.balls(*objDailyPlay))
+            QVERIFY(label->isHidden());
+        for (const BallLabel* label : main.balls(*objPowerball))
+            QVERIFY(!label->isHidden());
+        QCOMPARE(panel->notice(), QStringLiteral("Ended on 6 May 2011"));
+        QVERIFY(QAccessible::queryAccessibleInterface(panel)
+                    ->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Ended on 6 May 2011: no numbers are drawn.")));
+        QVERIFY(main.panel(*objPowerball)->notice().isEmpty());
+        QVERIFY2(panel->toolTip().contains(QStringLiteral("ended on 6 May 2011")),
+                 qPrintable(panel->toolTip()));
+
+        const QString odds = OddsPageText(main.settingsPath(), *objDailyPlay);
+        QVERIFY2(odds.contains(QStringLiteral("Daily Play ended on 6 May 2011")), qPrintable(odds));
+        QVERIFY2(!odds.contains(QStringLiteral("every evening")), qPrintable(odds));
+
+        frmLeagueTable league(SettingsStore(main.settingsPath(), QString()));
+        const auto* grid = league.findChild<QTableWidget*>(QStringLiteral("grdTable"));
+        const int last = grid->rowCount() - 1;
+        QCOMPARE(grid->item(last - 1, 0)->text(), QStringLiteral("UK: Daily Play"));
+        QCOMPARE(grid->item(last - 1, 1)->text(), QStringLiteral("ended 2011"));
+        QCOMPARE(grid->item(last, 0)->text(), QStringLiteral("USA: Hot Lotto"));
+        QCOMPARE(grid->item(last, 1)->text(), QStringLiteral("ended 2017"));
+        main.close();
+    }
+
+    // Under the updated rules the league table puts each changed game where its exact odds
+    // belong: no "1 in 24" above a "1 in 23", no "1 in 13" above a "1 in 12".
+    void leagueTableRanksChangedGamesExactly()
+    {
+        InitLotteries();
+        ApplyRules({ShippedUpdatedRules});
+        const QString settings = FixtureWith(m_dir, "slots_1_to_4.ini", {});
+        WriteINI(ini::SectionOdds, ini::KeyViewAll, QStringLiteral("1"), settings);
+        frmLeagueTable league(SettingsStore(settings, QString()));
+        const auto* grid = league.findChild<QTableWidget*>(QStringLiteral("grdTable"));
+        QStringList titles;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            titles << grid->item(r, 0)->text();
+        QVERIFY(titles.indexOf(QStringLiteral("USA: Mega Millions")) <
+                titles.indexOf(QStringLiteral("Europe: EuroMillions")));
+        QVERIFY(titles.indexOf(QStringLiteral("UK: Thunderball")) <
+                titles.indexOf(QStringLiteral("USA: Florida Mega Money")));
+        // Where the rules come from is a tool tip away.
+        const int powerball = titles.indexOf(QStringLiteral("USA: Powerball"));
+        QVERIFY2(grid->item(powerball, 0)
+                     ->toolTip()
+                     .startsWith(QStringLiteral("rules of 7 October 2015 (")),
+                 qPrintable(grid->item(powerball, 0)->toolTip()));
+        const int canada = titles.indexOf(QStringLiteral("Canada: 6/49"));
+        QCOMPARE(grid->item(canada, 0)->toolTip(), QStringLiteral("catalogue rules"));
+        InitLotteries();
+    }
+
+    // With the built-in rules in force, a game the shipped file has a newer form of says so
+    // and where to choose it; the Rules tab says how many games the file changes.
+    void newerRulesAreAnnouncedWhereTheBuiltInOnesAreInForce()
+    {
+        MainWindowUnderTest main;
+        InstallUpdatedRules(main.folder());
+        QVERIFY(main.open(MainFixture("slots_1_to_4.ini")));
+        QCOMPARE(objPowerball->MainUpper(), qint16(55));
+        const QString tip = main.panel(*objPowerball)->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("newer rules of 7 October 2015")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Tools > Options > Rules")), qPrintable(tip));
+        QCOMPARE(main.panel(*obj649)->toolTip(), QStringLiteral("6/49\ncatalogue rules"));
+        const QString odds = OddsPageText(main.settingsPath(), *objPowerball);
+        QVERIFY2(odds.contains(QStringLiteral("Tools > Options > Rules")), qPrintable(odds));
+
+        frmOptions options(SettingsStore(main.settingsPath(), QString()));
+        const QString tab = options.findChild<QLabel*>(QStringLiteral("lblRulesNote"))->text();
+        QVERIFY2(tab.contains(QStringLiteral("changes 4 games and marks 2 as ended")),
+                 qPrintable(tab));
+        QVERIFY2(tab.contains(QStringLiteral("25 games")), qPrintable(tab));
+        main.close();
+    }
+
+    // rules.ini edited while the program runs is read again when the options are accepted,
+    // and its problems are reported then.
+    void editedRulesAreReadAgainOnOk()
+    {
+        MainWindowUnderTest main;
+        QVERIFY(main.open(MainFixture("slots_1_to_4.ini")));
+        QCOMPARE(objPowerball->MainUpper(), qint16(55));
+        PutRules(main.folder(), PowerballToday + "[megamillions]\nmainupper=lots\n");
+        MessageRecorder messages;
+        QTimer::singleShot(0, main.window(), [] {
+            QApplication::activeModalWidget()
+                ->findChild<QPushButton*>(QStringLiteral("cmdOK"))
+                ->click();
+        });
+        main.window()->openOptions();
+        QCOMPARE(objPowerball->MainUpper(), qint16(69));
+        QTRY_COMPARE(messages.texts.size(), 1);
+        QVERIFY2(messages.texts.first().contains(QStringLiteral("key mainupper")),
+                 qPrintable(messages.texts.first()));
         main.close();
     }
 

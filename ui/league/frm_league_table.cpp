@@ -193,8 +193,15 @@ void frmLeagueTable::AddTableRow(const Lotto& lottery)
 {
     // A value that is not a number counts as not played, as in the odds window.
     const int played = ToWholeNumber(m_store.read(ini::SectionVisible, lottery.Key())).value_or(0);
-    if (played != 0 || bViewAll)
-        AppendRow(lottery.Title(), lottery.OddsOverall());
+    if (played == 0 && !bViewAll)
+        return;
+    // An ended game has no odds to rank by: it is listed last, marked with its year.
+    AppendRow(lottery.Title(), lottery.EndedOn().isValid()
+                                   ? QStringLiteral("ended %1").arg(lottery.EndedOn().year())
+                                   : lottery.OddsOverall());
+    const int row = grdTable->rowCount() - 1;
+    for (int column = 0; column < 2; ++column)
+        grdTable->item(row, column)->setToolTip(RulesStatus(lottery));
 }
 
 void frmLeagueTable::AppendRow(const QString& title, const QString& odds)

@@ -492,8 +492,8 @@ LotteryPanel* frmVavozOzivi::panelOf(const Lotto& lotto) const
 void frmVavozOzivi::ShowLotteryBalls(const Lotto& lotto, bool visible)
 {
     if (LotteryPanel* panel = panelOf(lotto)) {
-        for (BallLabel* label : panel->labels())
-            label->setVisible(visible);
+        for (BallLabel* label : panel->labels()) // an ended game's panel shows no numbers
+            label->setVisible(visible && panel->notice().isEmpty());
     }
 }
 

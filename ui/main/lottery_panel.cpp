@@ -1,5 +1,6 @@
 #include "ui/main/lottery_panel.h"
 
+#include "catalogue/rules.h"
 #include "ui/main/artwork.h"
 #include "ui/main/twips.h"
 
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace vexa {
 
@@ -49,6 +52,16 @@ public:
         if (action == showMenuAction())
             return {QStringLiteral("Shift+F10")};
         return {};
+    }
+
+    // An ended game's panel says so first: it draws no numbers.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        const QString notice = static_cast<const LotteryPanel*>(widget())->notice();
+        if (t != QAccessible::Description || notice.isEmpty())
+            return own;
+        return notice + QStringLiteral(": no numbers are drawn. ") + own;
     }
 };
 
@@ -186,18 +199,52 @@ void LotteryPanel::paintEvent(QPaintEvent*)
     m_artwork.banded(m_picture, size(), ratio, palette().color(backgroundRole()))
         .paint(painter, QPoint(0, 0));
     const QSize ball(BallDiameter, BallDiameter);
+    const QString text = notice();
     for (const BallLabel* label : m_labels) {
+        if (!text.isEmpty())
+            break; // an ended game has no balls to show, empty or not
         const QString& picture = label->isHidden()  ? EmptyBallPicture
                                  : label->isExtra() ? ExtraBallPicture
                                                     : MainBallPicture;
         painter.drawPixmap(label->ballRect().topLeft(), m_artwork.pixmap(picture, ball, ratio));
     }
+    if (!text.isEmpty())
+        paintNotice(painter, text);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
     }
+}
+
+QString LotteryPanel::notice() const
+{
+    const Lotto* lotto = *m_row.lottery;
+    return lotto ? EndedText(*lotto) : QString();
+}
+
+void LotteryPanel::paintNotice(QPainter& painter, const QString& text) const
+{
+    // A label across the empty balls, dark on light whatever the desktop's colours, as the
+    // numbers are.
+    QRect balls;
+    for (const BallLabel* label : m_labels)
+        balls |= label->ballRect();
+    QFont font = this->font();
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int width =
+        std::min(metrics.horizontalAdvance(text) + 2 * metrics.height(), this->width() - 8);
+    QRectF box(0, 0, width, metrics.height() + 8);
+    box.moveCenter(QRectF(balls).center());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1d, 0x1d, 0x1f), 1));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), box.height() / 2, box.height() / 2);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 QPoint LotteryPanel::menuPosition() const

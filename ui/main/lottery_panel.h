@@ -7,6 +7,8 @@
 #include <QStaticText>
 #include <QWidget>
 
+class QPainter;
+
 namespace vexa {
 
 class ArtworkCache;
@@ -54,6 +56,9 @@ public:
     LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent);
 
     const PanelRow& row() const { return m_row; }
+    // What the panel says across its balls in place of numbers: "Ended on 6 May 2011" for a
+    // game that is no longer drawn; empty otherwise.
+    QString notice() const;
     const QList<BallLabel*>& labels() const { return m_labels; }
     // Where the lottery menu opens: under the mouse pointer after a click, over the panel
     // after a key or an accessibility action.
@@ -78,6 +83,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintNotice(QPainter& painter, const QString& text) const;
+
     const PanelRow& m_row;
     ArtworkCache& m_artwork;
     QString m_picture;

@@ -90,20 +90,20 @@ void frmVavozOzivi::openLeagueTable()
 
 void frmVavozOzivi::openOptions()
 {
-    const QStringList rulesBefore = RulesFilesInForce(m_settings);
     {
         frmOptions window(m_settings, this);
         window.exec();
     }
     // OK or Cancel alike: the panels follow whatever the file now says.
     ApplyPanelLayout();
-    if (RulesFilesInForce(m_settings) != rulesBefore) {
+    // A rules file chosen or left, or one edited while the program ran, is read again.
+    if (RulesChangedSinceApplied(m_settings)) {
         // Numbers drawn under the old rules may not exist under the new ones: the lotteries
         // are made afresh and the panels emptied until the next draw.
         const QString selected = strSelectedLottery;
         InitLotteries();
         strSelectedLottery = selected;
-        ApplyRulesInForce(m_settings);
+        ReportRulesProblems(this, ApplyRulesInForce(m_settings));
         ShowAllBalls(false);
     }
 }

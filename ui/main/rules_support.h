@@ -11,6 +11,10 @@ class SettingsStore;
 // The rules of the settings in force, laid over freshly made lotteries (InitLotteries).
 RulesReport ApplyRulesInForce(const SettingsStore& settings);
 
+// True when the rules files in force, or what they hold, are not those last applied: a file
+// chosen or left in the options, or one edited while the program runs.
+bool RulesChangedSinceApplied(const SettingsStore& settings);
+
 // Says once, after the window has come up, what was wrong with the rules files; nothing when
 // the report found no problem.
 void ReportRulesProblems(QWidget* window, const RulesReport& report);

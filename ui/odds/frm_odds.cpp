@@ -1,6 +1,7 @@
 #include "ui/odds/frm_odds.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rules.h"
 #include "settings/ini.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
@@ -46,6 +47,22 @@ constexpr int LeaderLeft(int row)
 QString Indexed(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+// What the page says above the tiers: the game and how it is played, or when it ended; then,
+// for rules other than the catalogue's, whose rules they are.
+QString PageText(const Lotto& lottery)
+{
+    if (lottery.EndedOn().isValid())
+        return QStringLiteral("%1 ended on %2: there are no more draws. The odds below are those "
+                              "it was last played by.")
+            .arg(lottery.Name(), RulesDateText(lottery.EndedOn()));
+    QString text = lottery.Description() + QLatin1Char(' ') + lottery.Rules();
+    if (QString status = RulesStatus(lottery); status != QLatin1String("catalogue rules")) {
+        status[0] = status[0].toUpper();
+        text += QLatin1Char(' ') + status + QLatin1Char('.');
+    }
+    return text;
 }
 
 } // namespace
@@ -325,7 +342,7 @@ void frmOdds::ShowLotteryPage(const Lotto& lottery)
     fraLottery->setTitle(lottery.Title());
     BringToFront(fraLottery);
     picLottery->setPixmap(imgLottery(lottery.Logo().toInt()));
-    lblDescription->setText(lottery.Description() + QLatin1Char(' ') + lottery.Rules());
+    lblDescription->setText(PageText(lottery));
     lblOddsOverall->setText(lottery.OddsOverall());
     FitToContents(lblOddsOverall);
     for (int i = 0; i < TierRows; ++i) {

@@ -1,6 +1,7 @@
 #include "ui/options/frm_options.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/lottery_table.h"
 #include "catalogue/rules.h"
 #include "settings/ini.h"
 #include "shell/open_url.h"
@@ -11,6 +12,7 @@
 #include "ui/options/list_painting.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +64,12 @@ QPoint PageOrigin(QTabWidget* tabs, QSize size)
     option.tabBarSize = tabs->tabBar()->sizeHint();
     option.tabBarRect = QRect(QPoint(0, 0), option.tabBarSize);
     return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).topLeft();
+}
+
+// "1 game", "4 games".
+QString games(int n)
+{
+    return n == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(n);
 }
 
 } // namespace
@@ -160,26 +168,42 @@ void frmOptions::createRulesTab(TwipsLayout& layout)
         -PageOrigin(SSTab1, layout.rect(0, 0, TabBox.width(), TabBox.height()).size()));
 
     const QString updated = UpdatedRulesFile(m_store);
-    const QDate asOf = RulesFileDate(updated);
-    const QString when =
-        asOf.isValid() ? tr("as of %1").arg(RulesDateText(asOf)) : tr("none are installed");
-    chkUpdatedRules =
-        new QCheckBox(tr("Use &updated game rules where available (%1)").arg(when), page);
+    const UpdatedRulesSummary shipped = SummariseUpdatedRules(updated);
+    const bool installed = shipped.asOf.isValid();
+    chkUpdatedRules = new QCheckBox(installed ? tr("Use &updated game rules where available")
+                                              : tr("Use &updated game rules (none are installed)"),
+                                    page);
     chkUpdatedRules->setObjectName(QStringLiteral("chkUpdatedRules"));
     chkUpdatedRules->setFont(DialogFont());
-    chkUpdatedRules->setEnabled(asOf.isValid());
-    layout.place(chkUpdatedRules, 120, 600, 6015, 375, TwipsLayout::Fit::Text);
+    chkUpdatedRules->setEnabled(installed);
+    layout.place(chkUpdatedRules, 120, 480, 6015, 375, TwipsLayout::Fit::Text);
 
+    // What the shipped file holds, and what it does not: games it leaves alone were not
+    // checked, whatever its date.
+    QString holds;
+    if (installed) {
+        const int unchecked = LotteryCount - shipped.changed - shipped.ended - shipped.confirmed;
+        holds = tr("The shipped file, checked on %1, changes %2 and marks %3 as ended")
+                    .arg(RulesDateText(shipped.asOf), games(shipped.changed))
+                    .arg(shipped.ended);
+        if (shipped.confirmed > 0)
+            holds += tr(", and confirm %1 unchanged").arg(shipped.confirmed);
+        holds += tr("; the other %1 keep the catalogue's rules, not checked since. ")
+                     .arg(games(unchecked));
+    }
     QLabel* what = NewLabel(
         page, QStringLiteral("lblRulesNote"),
-        tr("Several games have changed since Vexa's lotteries were catalogued, and some have "
-           "ended. With this ticked, those games draw their numbers and show their odds by "
-           "today's rules, in every window. Your own rules.ini, if you keep one beside the "
-           "settings, applies on top either way."),
+        holds + tr("Ticked, those games draw and show their odds by the updated rules in every "
+                   "window and in vexa-pick.\n\nYour own rules.ini beside the settings applies on "
+                   "top either way; it is read again when you press OK. Help tells where both "
+                   "files are and how to write your own."),
         DialogFont());
     what->setWordWrap(true);
     what->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout.place(what, 420, 1080, 5715, 1500);
+    what->setToolTip(tr("Shipped rules: %1\nYour rules: %2")
+                         .arg(QDir::toNativeSeparators(updated),
+                              QDir::toNativeSeparators(UserRulesFile(m_store))));
+    layout.place(what, 420, 900, 5715, 2040);
     layout.setOffset({});
 }
 
@@ -384,7 +408,10 @@ void frmOptions::cmdOK_Click()
 
 void frmOptions::cmdHelp_Click()
 {
-    OpenPage(this, QStringLiteral("options.html"));
+    // Each tab has its page.
+    const bool rules = SSTab1->currentWidget() &&
+                       SSTab1->currentWidget()->objectName() == QLatin1String("tabRules");
+    OpenPage(this, rules ? QStringLiteral("rules.html") : QStringLiteral("options.html"));
 }
 
 void frmOptions::keyPressEvent(QKeyEvent* event)
