@@ -93,10 +93,11 @@ int main(int argc, char* argv[])
     // of its first frame made ready, leaving the hand-over only the window's own load.
     // The program's icon comes then too: the splash, kept out of the task bar, shows none,
     // and drawing it for the window manager would hold up the splash's first frame.
-    QObject::connect(splash, &vexa::frmSplash::painted, splash, [makeControls] {
+    QObject::connect(splash, &vexa::frmSplash::painted, splash, [&window, makeControls] {
         vexa::frmVavozOzivi::prepare(vexa::SettingsStore::forApplication());
         QApplication::setWindowIcon(vexa::frmVavozOzivi::programIcon());
         makeControls();
+        window->rehearseFirstFrame();
         qCInfo(vexa::lcStartup, "main window prepared");
     });
     splash->show();

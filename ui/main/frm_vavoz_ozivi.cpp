@@ -46,14 +46,6 @@ namespace {
 constexpr int ClientWidth = 8910;
 constexpr int ClientHeight = 5505;
 
-// The pictures of the "Did you know..." box, numbered 1 to 5 by the message table.
-constexpr std::array<const char*, 5> imgList{
-    ":/promo/promo1.svg", ":/promo/promo2.svg", ":/promo/promo3.svg",
-    ":/promo/promo4.svg", ":/promo/promo5.svg",
-};
-// The pictures stand at the top of the box, above the longest message.
-constexpr QSize PromoPictureSize(159, 74);
-
 const QString InternetHint = QStringLiteral("Internet connection required...");
 
 QRect FromTwips(int left, int top, int width, int height)
@@ -238,6 +230,10 @@ void frmVavozOzivi::createPanels()
     for (std::size_t i = 0; i < PanelTable.size(); ++i) {
         const PanelRow& row = PanelTable[i];
         auto* panel = new LotteryPanel(row, m_artwork, fraResults);
+        // Hidden until the load has read which lotteries are played, and with no numbers.
+        panel->hide();
+        for (BallLabel* label : panel->labels())
+            label->hide();
         m_panels[i] = panel;
         panel->setAccessibleDescription(
             QStringLiteral("Click, Space or Enter for new numbers; right-click, the menu key or "
@@ -538,7 +534,8 @@ void frmVavozOzivi::showEvent(QShowEvent* event)
 void frmVavozOzivi::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    if (!m_painted) {
+    // A drawing off-screen before the window is shown is no frame of it.
+    if (!m_painted && isVisible()) {
         m_painted = true;
         // Reported once the whole first frame, children included, is on the screen.
         QMetaObject::invokeMethod(

@@ -44,6 +44,12 @@ public:
     // hidden and the panels placed from the settings file. Runs once; later calls do nothing.
     void load();
 
+    // Readies a window made with its controls only for its first show, without showing it or
+    // loading it: lays it out, makes its native window and draws its controls once off-screen,
+    // so that the styles' and fonts' caches hold what the first frame needs. The panels are
+    // left out: which of them show is the load's to say.
+    void rehearseFirstFrame();
+
     // Does ahead of time what the first show of a window on `settings` needs beyond the
     // window's own load: draws the pictures it shows first into the shared artwork cache and
     // loads its fonts. The program calls it while the splash waits out its two seconds.

@@ -6,12 +6,21 @@
 #include "shell/open_url.h"
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
 #include <array>
 
 namespace vexa::main_window {
+
+// The pictures of the "Did you know..." box, numbered 1 to 5 by the message table. They stand
+// at the top of the box, above the longest message.
+inline constexpr std::array<const char*, 5> imgList{
+    ":/promo/promo1.svg", ":/promo/promo2.svg", ":/promo/promo3.svg",
+    ":/promo/promo4.svg", ":/promo/promo5.svg",
+};
+inline constexpr QSize PromoPictureSize(159, 74);
 
 inline const QString ProgramIconPicture = QStringLiteral(":/icon/vexa.svg");
 inline constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};

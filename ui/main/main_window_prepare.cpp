@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -41,9 +42,10 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    // The message picture is left to the window's load, which picks the message: drawing all
-    // five ahead costs more memory (0.23 MiB) than drawing one costs time, now that their
-    // lettering is outlines.
+    // The message pictures: the window's load picks one at random. Kept as pixmaps, all five
+    // would cost 0.23 MiB; packed, they cost a few kilobytes and a fifth of drawing to unpack.
+    for (const char* picture : imgList)
+        artwork.packAhead(QString::fromLatin1(picture), PromoPictureSize, ratio);
     // The panels the settings show; the others are drawn when the options first show them.
     const QColor background = QGuiApplication::palette().color(QPalette::Window);
     for (const LotteryDefinition& lottery : LotteryTable) {
@@ -92,6 +94,22 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
             painter.drawText(QPointF(quarter / 4.0, 32), letters);
     }
     QFontMetrics(SizedFont(base, NumberPoints, true)).height();
+}
+
+void frmVavozOzivi::rehearseFirstFrame()
+{
+    if (m_loaded)
+        return;
+    ensurePolished();
+    layout()->activate();
+    winId();
+    // Drawn a strip at a time, into a picture small enough to be given back at once.
+    const qreal ratio = devicePixelRatio();
+    constexpr int StripHeight = 48;
+    QImage strip(QSize(width(), StripHeight) * ratio, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < height(); top += StripHeight)
+        render(&strip, QPoint(), QRegion(0, top, width(), StripHeight));
 }
 
 } // namespace vexa
