@@ -176,7 +176,14 @@ def run(bin_dir, work):
 
         app = wait_for(application, 60, "Vexa on the accessibility bus")
         window = MainWindow(app)
-        x_window = wait_for(lambda: session.window_titled("Vexa"), 30, "the main window")
+
+        def main_x_window():
+            # The splash bears the program's name as well. Once the main window shows its
+            # panels the splash has gone, and the main window is the one window of that name.
+            named = [w for w, title in session.windows() if title == "Vexa"]
+            return named[0] if len(named) == 1 and window.visible_panels() else None
+
+        x_window = wait_for(main_x_window, 30, "the main window")
 
         # 1. The played lotteries' panels, in their slots, with no numbers yet.
         panels = wait_for(window.visible_panels, 10, "visible lottery panels")
