@@ -82,7 +82,10 @@ void ArtworkCache::packAhead(const QString& path, QSize size, qreal devicePixelR
         return;
     const QByteArray pixels = QByteArray::fromRawData(
         reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes());
-    m_packed.insert(key, Packed{qCompress(pixels), drawn.size(), drawn.format()});
+    QByteArray compressed = qCompress(pixels);
+    // The compressor sets aside room for the worst case; only the result is kept.
+    compressed.squeeze();
+    m_packed.insert(key, Packed{std::move(compressed), drawn.size(), drawn.format()});
 }
 
 namespace {

@@ -43,7 +43,8 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
     // The message pictures: the window's load picks one at random. Kept as pixmaps, all five
-    // would cost 0.23 MiB; packed, they cost a few kilobytes and a fifth of drawing to unpack.
+    // would cost 0.23 MiB; packed they take some 26 KB, and unpacking one costs a third of
+    // drawing it.
     for (const char* picture : imgList)
         artwork.packAhead(QString::fromLatin1(picture), PromoPictureSize, ratio);
     // The panels the settings show; the others are drawn when the options first show them.
