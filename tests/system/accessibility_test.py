@@ -178,10 +178,22 @@ def run(bin_dir, work):
         window = MainWindow(app)
 
         def main_x_window():
-            # The splash bears the program's name as well. Once the main window shows its
-            # panels the splash has gone, and the main window is the one window of that name.
-            named = [w for w, title in session.windows() if title == "Vexa"]
-            return named[0] if len(named) == 1 and window.visible_panels() else None
+            # The splash bears the program's name as well: the main window is the window of
+            # that name that is not typed as a splash screen.
+            from Xlib import X
+            d = session.x()
+            window_type = d.intern_atom("_NET_WM_WINDOW_TYPE")
+            splash_type = d.intern_atom("_NET_WM_WINDOW_TYPE_SPLASH")
+            for candidate, title in session.windows():
+                if title != "Vexa":
+                    continue
+                try:
+                    types = candidate.get_full_property(window_type, X.AnyPropertyType)
+                except Exception:  # the window went away meanwhile
+                    continue
+                if types is None or splash_type not in types.value:
+                    return candidate
+            return None
 
         x_window = wait_for(main_x_window, 30, "the main window")
 
