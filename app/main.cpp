@@ -74,21 +74,30 @@ int main(int argc, char* argv[])
     if (fontSetUp.joinable())
         fontSetUp.join();
 
-    // The program opens on the splash window, which creates and shows the main window when
-    // its two seconds are up. The main window then lives until the program ends.
+    // The program opens on the splash window, which loads and shows the main window when its
+    // two seconds are up. The main window then lives until the program ends.
     std::unique_ptr<vexa::frmVavozOzivi> window;
-    auto* splash = new vexa::frmSplash([&window]() -> QWidget* {
-        window = std::make_unique<vexa::frmVavozOzivi>();
+    const auto makeControls = [&window] {
+        if (!window) {
+            window = std::make_unique<vexa::frmVavozOzivi>(vexa::SettingsStore::forApplication(),
+                                                           vexa::frmVavozOzivi::ControlsOnly{});
+        }
+    };
+    auto* splash = new vexa::frmSplash([&window, makeControls]() -> QWidget* {
+        makeControls();
+        window->load();
         window->show();
         return window.get();
     });
-    // While the splash waits, the pictures and fonts of the main window's first frame are
-    // made ready, leaving the hand-over only the window's own load.
+    // While the splash waits, the main window's controls are made, and the pictures and fonts
+    // of its first frame made ready, leaving the hand-over only the window's own load.
     // The program's icon comes then too: the splash, kept out of the task bar, shows none,
     // and drawing it for the window manager would hold up the splash's first frame.
-    QObject::connect(splash, &vexa::frmSplash::painted, splash, [] {
+    QObject::connect(splash, &vexa::frmSplash::painted, splash, [&window, makeControls] {
         vexa::frmVavozOzivi::prepare(vexa::SettingsStore::forApplication());
         QApplication::setWindowIcon(vexa::frmVavozOzivi::programIcon());
+        makeControls();
+        window->rehearseFirstFrame();
         qCInfo(vexa::lcStartup, "main window prepared");
     });
     splash->show();

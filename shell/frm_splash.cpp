@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace vexa {
 
@@ -37,10 +38,8 @@ frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
 
-    // Load: busy cursor over the whole program until the main window has loaded.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_busyCursor = true;
-
+    // The busy cursor goes up once the first frame is on the screen: loading the desktop's
+    // animated cursor takes about as long as drawing the whole frame.
     createControls();
     m_lblVersion->setText(VersionInfo::current().versionText());
     m_lblVersion->setGeometry(GrownToText(m_lblVersion, VersionRect));
@@ -107,20 +106,56 @@ void frmSplash::handOver()
     }
 }
 
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first frame is painted and put on the screen while the window handles the event
+    // that exposes it; the splash follows that event to act straight after it.
+    if (QWindow* window = windowHandle(); window && !m_frameShown)
+        window->installEventFilter(this);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool mayPaint = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+    if (m_frameShown || watched != windowHandle() || !mayPaint)
+        return QWidget::eventFilter(watched, event);
+    // The window handles the event first; when that has put the first frame on the screen,
+    // the splash carries on in the same turn of the event loop.
+    watched->event(event);
+    if (m_painted) {
+        watched->removeEventFilter(this);
+        firstFrameShown();
+    }
+    return true;
+}
+
 void frmSplash::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     if (!m_painted) {
         m_painted = true;
-        // Reported once the whole first frame, banner included, is on the screen.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                qCInfo(lcStartup, "splash painted");
-                Q_EMIT painted();
-            },
-            Qt::QueuedConnection);
+        // Should the frame have reached the screen some other way than through the window's
+        // own events, the splash carries on as soon as this turn is over.
+        QMetaObject::invokeMethod(this, &frmSplash::firstFrameShown, Qt::QueuedConnection);
     }
+}
+
+void frmSplash::firstFrameShown()
+{
+    if (m_frameShown)
+        return;
+    m_frameShown = true;
+    // Reported once the whole first frame, banner included, is on the screen.
+    qCInfo(lcStartup, "splash painted");
+    // Busy cursor over the whole program until the main window has loaded.
+    if (!m_handedOver && !m_busyCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busyCursor = true;
+    }
+    // What the two seconds leave room for starts once this turn is over.
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT painted(); }, Qt::QueuedConnection);
 }
 
 void frmSplash::closeEvent(QCloseEvent* event)

@@ -9,10 +9,11 @@ class QTimer;
 
 namespace vexa {
 
-// The opening screen: the banner, our web address and the version. It puts up the busy
-// cursor over the whole program and, two seconds after it has loaded, creates and shows the
-// main window, closes itself and takes the busy cursor down again. It cannot be dismissed
-// early: it has no title bar and ignores clicks, keys and requests to close.
+// The opening screen: the banner, our web address and the version. Once its first frame is on
+// the screen it puts up the busy cursor over the whole program and, two seconds after it has
+// loaded, creates and shows the main window, closes itself and takes the busy cursor down
+// again. It cannot be dismissed early: it has no title bar and ignores clicks, keys and
+// requests to close.
 class frmSplash : public QWidget
 {
     Q_OBJECT
@@ -32,10 +33,13 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
+    void firstFrameShown();
     void handOver();
 
     std::function<QWidget*()> m_showMainWindow;
@@ -46,6 +50,7 @@ private:
     bool m_busyCursor = false;
     bool m_handedOver = false;
     bool m_painted = false;
+    bool m_frameShown = false;
 };
 
 } // namespace vexa

@@ -198,7 +198,7 @@ def run(bin_dir, shipped_settings, work):
 
         app = wait_for(application, 60, "Vexa on the accessibility bus")
         window = MainWindow(app)
-        x_window = wait_for(lambda: session.sole_window_titled("Vexa"), 30, "the main window")
+        x_window = wait_for(lambda: session.main_window_titled("Vexa"), 30, "the main window")
 
         # 1. The played lotteries' panels, in their slots, with no numbers yet.
         panels = wait_for(window.visible_panels, 10, "visible lottery panels")

@@ -222,12 +222,24 @@ class DesktopSession:
                 return window
         return None
 
-    def sole_window_titled(self, title):
-        """The window titled so once it is the only one: a splash window may carry the same
-        title while it gives way to the main window, and on a busy machine it can still be on
-        the screen when the main window has been painted."""
-        found = [window for window, name in self.windows() if name == title]
-        return found[0] if len(found) == 1 else None
+    def main_window_titled(self, title):
+        """The mapped window titled so that is not a splash screen: a splash may bear the
+        program's title too, and on a busy machine still be on the screen, or the only window
+        there, when the main window has been made."""
+        from Xlib import X
+        d = self.x()
+        window_type = d.intern_atom("_NET_WM_WINDOW_TYPE")
+        splash_type = d.intern_atom("_NET_WM_WINDOW_TYPE_SPLASH")
+        for window, name in self.windows():
+            if name != title:
+                continue
+            try:
+                types = window.get_full_property(window_type, X.AnyPropertyType)
+            except Exception:  # the window went away meanwhile
+                continue
+            if types is None or splash_type not in types.value:
+                return window
+        return None
 
     def focus(self, window):
         """Gives the keyboard focus to a window, as a window manager does on a click."""

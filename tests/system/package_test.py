@@ -253,7 +253,7 @@ def check_vexa(root, work):
         def main_window():
             if process.poll() is not None:
                 fail(f"vexa ended early with {process.returncode}:\n{log()}")
-            return session.sole_window_titled("Vexa") if "first paint" in log() else None
+            return session.main_window_titled("Vexa") if "first paint" in log() else None
 
         window = wait_for(main_window, 60, "the main window")
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void nothingLiesBehindTheVersionText();
     void keptInPiecesPaintsTheWholePicture_data();
     void keptInPiecesPaintsTheWholePicture();
+    void packedPictureUnpacksAsDrawn_data();
+    void packedPictureUnpacksAsDrawn();
 };
 
 void TestArtwork::numbersStayOnTheBallFace_data()
@@ -250,6 +252,46 @@ void TestArtwork::keptInPiecesPaintsTheWholePicture()
     banded.paint(painter, QPoint(0, 0));
     painter.end();
     QCOMPARE(painted, whole.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestArtwork::packedPictureUnpacksAsDrawn_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("background");
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (int i = 1; i <= 5; ++i) {
+            const QString picture = QStringLiteral(":/promo/promo%1.svg").arg(i);
+            QTest::addRow("message picture %d at %g", i, ratio)
+                << picture << ratio << QColor(Qt::transparent);
+            QTest::addRow("message picture %d at %g on grey", i, ratio)
+                << picture << ratio << QColor(0xef, 0xef, 0xef);
+        }
+    }
+}
+
+void TestArtwork::packedPictureUnpacksAsDrawn()
+{
+    // A picture packed ahead comes back, pixel for pixel and at its scale, as the picture
+    // drawn when first asked for; a picture packed at one scale is no picture at another.
+    QFETCH(QString, picture);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, background);
+    const QSize size(159, 74);
+    ArtworkCache packing;
+    packing.packAhead(picture, size, ratio, background);
+    QCOMPARE(packing.drawnCount(), 0);
+    const QPixmap unpacked = packing.pixmap(picture, size, ratio, background);
+    ArtworkCache drawing;
+    const QPixmap drawn = drawing.pixmap(picture, size, ratio, background);
+    QVERIFY(!drawn.isNull());
+    QCOMPARE(unpacked.size(), drawn.size());
+    QCOMPARE(unpacked.devicePixelRatio(), drawn.devicePixelRatio());
+    QCOMPARE(unpacked.hasAlphaChannel(), drawn.hasAlphaChannel());
+    QCOMPARE(unpacked.toImage(), drawn.toImage());
+
+    const QPixmap otherScale = packing.pixmap(picture, size, ratio + 1, background);
+    QCOMPARE(otherScale.toImage(), drawing.pixmap(picture, size, ratio + 1, background).toImage());
 }
 
 QTEST_MAIN(TestArtwork)

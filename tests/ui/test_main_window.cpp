@@ -58,6 +58,7 @@ private Q_SLOTS:
     void numbersAreDrawnInTheMiddleOfTheirBalls();
     void preparedArtworkCoversTheFirstFrame_data();
     void preparedArtworkCoversTheFirstFrame();
+    void controlsMadeAheadLoadFromTheSettingsOfTheLoad();
 
 private:
     MainWindowUnderTest m_main;
@@ -484,6 +485,51 @@ void MainWindowTest::preparedArtworkCoversTheFirstFrame()
     QVERIFY(m_main.open(settings));
     m_main.window()->grab();
     QCOMPARE(artwork.drawnCount(), prepared + 1);
+}
+
+void MainWindowTest::controlsMadeAheadLoadFromTheSettingsOfTheLoad()
+{
+    // The program makes the window's controls while the splash waits and loads the window
+    // two seconds later: the load, not the making of the controls, builds the catalogue and
+    // reads the settings, so the window follows the file as it is at the hand-over.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("VXA.ini"));
+    QVERIFY(QFile::copy(vexa::test::ShippedSettings(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    frmVavozOzivi window(SettingsStore(path, QString()), frmVavozOzivi::ControlsOnly{});
+    QCOMPARE(window.findChildren<LotteryPanel*>().size(), qsizetype(PanelTable.size()));
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(vexa::test::MainFixture("slots_1_to_4.ini"), path));
+    strSelectedLottery = QStringLiteral("USA: Powerball");
+    window.load();
+    QCOMPARE(strSelectedLottery, QStringLiteral("r-Ederovo"));
+    QVERIFY(window.promoIndex() >= 1 && window.promoIndex() <= 27);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // As a window made and loaded in one go on the same file.
+    QVERIFY(m_main.open(vexa::test::MainFixture("slots_1_to_4.ini")));
+    for (const Lotto* lotto : colLotteries) {
+        const auto* ahead = window.findChild<LotteryPanel*>(lotto->Picture());
+        const LotteryPanel* atOnce = m_main.panel(*lotto);
+        QVERIFY2(ahead && atOnce, qPrintable(lotto->Picture()));
+        QCOMPARE(ahead->isVisible(), atOnce->isVisible());
+        QCOMPARE(ahead->geometry(), atOnce->geometry());
+        QCOMPARE(AccessibleName(const_cast<LotteryPanel*>(ahead)), lotto->Name());
+        QCOMPARE(ahead->toolTip(), atOnce->toolTip());
+        for (const BallLabel* ball : ahead->labels())
+            QVERIFY2(ball->isHidden(), qPrintable(ball->objectName()));
+    }
+    QCOMPARE(window.FindControl(QStringLiteral("lblOptions"))->isHidden(),
+             m_main.control(QStringLiteral("lblOptions"))->isHidden());
+
+    // The load runs once: a second call builds nothing again.
+    strSelectedLottery = QStringLiteral("USA: Powerball");
+    window.load();
+    QCOMPARE(strSelectedLottery, QStringLiteral("USA: Powerball"));
+    strSelectedLottery = QStringLiteral("r-Ederovo");
 }
 
 QTEST_MAIN(MainWindowTest)

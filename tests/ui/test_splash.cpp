@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 using vexa::frmSplash;
 using vexa::VersionInfo;
 using vexa::test::ExpectedVersionText;
@@ -26,6 +28,28 @@ bool BusyCursorUp()
     const QCursor* cursor = QApplication::overrideCursor();
     return cursor && cursor->shape() == Qt::WaitCursor;
 }
+
+// Watches a window's first paint: whether the busy cursor was up while it was painted, and
+// whether it was up when the event loop next took a posted event.
+class FirstPaintProbe : public QObject
+{
+public:
+    bool painted = false;
+    bool busyWhilePainting = false;
+    std::optional<bool> busyInTheNextTurn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            busyWhilePainting = BusyCursorUp();
+            QMetaObject::invokeMethod(
+                this, [this] { busyInTheNextTurn = BusyCursorUp(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -39,6 +63,7 @@ private Q_SLOTS:
     void showsTheBuildsVersion();
     void isAFramelessWindowInTheMiddleOfTheScreen();
     void reportsItsFirstFrameOnce();
+    void putsUpTheBusyCursorRightAfterItsFirstFrame();
     void handsOverToTheMainWindowAfterTwoSeconds();
     void ignoresClicksKeysAndCloseRequests();
     void cleanup();
@@ -120,6 +145,22 @@ void TestSplash::reportsItsFirstFrameOnce()
     delete splash;
 }
 
+void TestSplash::putsUpTheBusyCursorRightAfterItsFirstFrame()
+{
+    // Loading the desktop's busy cursor would hold up the first frame, so the cursor follows
+    // it: in the same turn of the event loop, before anything posted meanwhile is handled.
+    QPointer<frmSplash> splash = new frmSplash([] { return nullptr; });
+    FirstPaintProbe probe;
+    splash->installEventFilter(&probe);
+    splash->show();
+    QTRY_VERIFY(probe.busyInTheNextTurn.has_value());
+    QVERIFY(!probe.busyWhilePainting);
+    QVERIFY(*probe.busyInTheNextTurn);
+    QVERIFY(BusyCursorUp());
+    delete splash;
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
 void TestSplash::handsOverToTheMainWindowAfterTwoSeconds()
 {
     QPointer<QWidget> mainWindow;
@@ -143,7 +184,8 @@ void TestSplash::handsOverToTheMainWindowAfterTwoSeconds()
     connect(splash, &frmSplash::handedOver, this, [&](QWidget* w) { announced = w; });
     splash->show();
 
-    // From load on, the busy cursor is up over the whole program.
+    // From its first frame on, the busy cursor is up over the whole program.
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
     QVERIFY(BusyCursorUp());
     QCOMPARE(splash->findChild<QTimer*>(QStringLiteral("timer"))->interval(), 2000);
 

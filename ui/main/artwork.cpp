@@ -15,6 +15,7 @@ void ArtworkCache::clear()
 {
     m_pixmaps.clear();
     m_banded.clear();
+    m_packed.clear();
 }
 
 ArtworkCache& ArtworkCache::shared()
@@ -48,10 +49,43 @@ QImage ArtworkCache::draw(const QString& path, QSize size, qreal devicePixelRati
 QPixmap ArtworkCache::pixmap(const QString& path, QSize size, qreal devicePixelRatio,
                              QColor background)
 {
-    return cached(m_pixmaps, Key{path, size, devicePixelRatio, background.rgba()}, [&] {
-        const QImage drawn = draw(path, size, devicePixelRatio, background);
-        return drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+    const Key key{path, size, devicePixelRatio, background.rgba()};
+    return cached(m_pixmaps, key, [&] {
+        QImage drawn;
+        if (const auto packed = m_packed.constFind(key); packed != m_packed.constEnd())
+            drawn = unpacked(*packed, devicePixelRatio);
+        if (drawn.isNull())
+            drawn = draw(path, size, devicePixelRatio, background);
+        return drawn.isNull() ? QPixmap() : QPixmap::fromImage(std::move(drawn));
     });
+}
+
+QImage ArtworkCache::unpacked(const Packed& packed, qreal devicePixelRatio)
+{
+    QImage image(packed.size, packed.format);
+    const QByteArray pixels = qUncompress(packed.pixels);
+    if (image.isNull() || pixels.size() != image.sizeInBytes())
+        return {};
+    std::copy(pixels.cbegin(), pixels.cend(), reinterpret_cast<char*>(image.bits()));
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+void ArtworkCache::packAhead(const QString& path, QSize size, qreal devicePixelRatio,
+                             QColor background)
+{
+    const Key key{path, size, devicePixelRatio, background.rgba()};
+    if (m_pixmaps.contains(key) || m_packed.contains(key))
+        return;
+    const QImage drawn = draw(path, size, devicePixelRatio, background);
+    if (drawn.isNull())
+        return;
+    const QByteArray pixels = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(drawn.constBits()), drawn.sizeInBytes());
+    QByteArray compressed = qCompress(pixels);
+    // The compressor sets aside room for the worst case; only the result is kept.
+    compressed.squeeze();
+    m_packed.insert(key, Packed{std::move(compressed), drawn.size(), drawn.format()});
 }
 
 namespace {

@@ -42,6 +42,11 @@ public:
     // The same picture, kept as a BandedPixmap: the panels are wide, and plain in the middle.
     BandedPixmap banded(const QString& path, QSize size, qreal devicePixelRatio,
                         QColor background = Qt::transparent);
+    // Draws the picture ahead and keeps it packed (its pixels compressed, a few kilobytes)
+    // until pixmap() is first asked for it, which then unpacks it instead of drawing it: for
+    // pictures that may be needed at short notice but are too many to keep as pixmaps.
+    void packAhead(const QString& path, QSize size, qreal devicePixelRatio,
+                   QColor background = Qt::transparent);
     // How many pictures have been drawn so far, one for each path, size, ratio and colour.
     qsizetype drawnCount() const { return m_pixmaps.size() + m_banded.size(); }
     // Forgets every picture; each is drawn again when next asked for.
@@ -82,6 +87,14 @@ private:
 
     QHash<Key, QPixmap> m_pixmaps;
     QHash<Key, BandedPixmap> m_banded;
+    // A picture's pixels compressed, with what it takes to unpack them.
+    struct Packed {
+        QByteArray pixels;
+        QSize size;
+        QImage::Format format;
+    };
+    QHash<Key, Packed> m_packed;
+    static QImage unpacked(const Packed& packed, qreal devicePixelRatio);
 };
 
 } // namespace vexa

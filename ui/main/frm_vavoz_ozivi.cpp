@@ -11,6 +11,7 @@
 #include "shell/startup_log.h"
 #include "ui/common/dialog_support.h"
 #include "ui/main/lottery_panel.h"
+#include "ui/main/main_window_look.h"
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
 #include "ui/main/rules_support.h"
@@ -37,63 +38,21 @@
 
 namespace vexa {
 
+using namespace main_window;
+
 namespace {
 
 // Client area of the window, in twips.
 constexpr int ClientWidth = 8910;
 constexpr int ClientHeight = 5505;
 
-// The pictures of the "Did you know..." box, numbered 1 to 5 by the message table.
-constexpr std::array<const char*, 5> imgList{
-    ":/promo/promo1.svg", ":/promo/promo2.svg", ":/promo/promo3.svg",
-    ":/promo/promo4.svg", ":/promo/promo5.svg",
-};
-// The pictures stand at the top of the box, above the longest message.
-constexpr QSize PromoPictureSize(159, 74);
-
-const QString ProgramIconPicture = QStringLiteral(":/icon/vexa.svg");
-constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};
 const QString InternetHint = QStringLiteral("Internet connection required...");
-
-// The texts of the window's first frame, each named once: the window shows them, and
-// prepare() draws their letters ahead in the fonts they are shown in.
-const QString ResultsCaption = QStringLiteral("Your Lotto Numbers");
-const QString PromoCaption = QStringLiteral("Did you know...");
-const QString OptionsHint =
-    QStringLiteral("To view your lottery, select 'Tools' then 'Options...' from the menu.");
-const QString GenerateCaption = QStringLiteral("Think Lucky");
-const QString FreePrizeLine =
-    QStringLiteral("You really can win a lottery cash prize every week - for FREE");
-const QString VisitLine = QStringLiteral("To find out how, just visit...");
-const QString MoreInfoCaption = QStringLiteral("More info...");
-const QString PreviousCaption = QStringLiteral("<<");
-const QString NextCaption = QStringLiteral(">>");
-
-QString CompanyHost()
-{
-    return QUrl(LinkAddress(Link::GuestEntry)).host();
-}
 
 QRect FromTwips(int left, int top, int width, int height)
 {
     return QRect(vexa::FromTwips(left), vexa::FromTwips(top), vexa::FromTwips(width),
                  vexa::FromTwips(height));
 }
-
-QFont SizedFont(const QFont& base, qreal points, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// The window's texts: 8.25 points for the layout, 9.75 for the message, 12 bold for
-// "Think Lucky", 9.75 bold for the numbers.
-constexpr qreal LayoutPoints = 8.25;
-constexpr qreal MessagePoints = 9.75;
-constexpr qreal ButtonPoints = 12;
-constexpr qreal NumberPoints = 9.75;
 
 // Text as a label shows it: "&&" is one ampersand, a lone "&" only marks an access key.
 QString WithoutMnemonics(const QString& text)
@@ -161,6 +120,12 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geom
 } // namespace
 
 frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
+    : frmVavozOzivi(std::move(settings), ControlsOnly{}, parent)
+{
+    load();
+}
+
+frmVavozOzivi::frmVavozOzivi(SettingsStore settings, ControlsOnly, QWidget* parent)
     : QMainWindow(parent), m_settings(std::move(settings)), m_artwork(ArtworkCache::shared())
 {
     setObjectName(QStringLiteral("frmVavozOzivi"));
@@ -176,88 +141,26 @@ frmVavozOzivi::frmVavozOzivi(SettingsStore settings, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
 
-    InitLotteries();
-    const RulesReport rules = ApplyRulesInForce(m_settings);
-    InitPromos();
     createControls();
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmVavozOzivi::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    InitLotteries();
+    const RulesReport rules = ApplyRulesInForce(m_settings);
+    InitPromos();
+    bindPanels();
     InitMainWindow();
     ReportRulesProblems(this, rules);
     qCInfo(lcStartup, "main window loaded");
 }
 
 frmVavozOzivi::~frmVavozOzivi() = default;
-
-QIcon frmVavozOzivi::programIcon()
-{
-    // Drawn from the artwork at the sizes desktops ask for, without an icon engine of its own.
-    QIcon icon;
-    for (const int size : IconSizes)
-        icon.addPixmap(ArtworkCache::shared().pixmap(ProgramIconPicture, QSize(size, size), 1.0));
-    return icon;
-}
-
-void frmVavozOzivi::prepare(const SettingsStore& settings)
-{
-    ArtworkCache& artwork = ArtworkCache::shared();
-    for (const int size : IconSizes)
-        artwork.pixmap(ProgramIconPicture, QSize(size, size), 1.0);
-
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
-    // The message picture is left to the window's load, which picks the message: drawing all
-    // five ahead costs more memory (0.23 MiB) than drawing one costs time, now that their
-    // lettering is outlines.
-    // The panels the settings show; the others are drawn when the options first show them.
-    const QColor background = QGuiApplication::palette().color(QPalette::Window);
-    for (const LotteryDefinition& lottery : LotteryTable) {
-        const QString key = QString::fromUtf8(lottery.key.data(), lottery.key.size());
-        if (!ToTruthValue(settings.read(ini::SectionVisible, key)).value_or(false))
-            continue;
-        for (const PanelRow& row : PanelTable) {
-            if (lottery.picture == row.picture)
-                LotteryPanel::prepareArtwork(row, artwork, ratio, background);
-        }
-    }
-
-    // The style's pictures are read once, and the first read looks through every image reader
-    // installed: the menu bar asks for one as it is made.
-    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-
-    // Loading a font and drawing a letter the first time cost more than laying out and
-    // painting a window's worth of text. The letters of the first frame are drawn once in the
-    // fonts that show them, and the fonts' own caches keep them: once for each quarter of a
-    // pixel a letter may start at. Some styles draw group box titles bold. The numbers' font
-    // is only loaded: no number shows before the first draw.
-    QString messages;
-    for (const PromoSpec& promo : PromoTable)
-        messages += QString::fromUtf16(promo.text);
-    const QFont base = QGuiApplication::font();
-    const QString layoutTexts = OptionsHint + FreePrizeLine + VisitLine + MoreInfoCaption +
-                                PreviousCaption + NextCaption + CompanyHost();
-    const std::pair<QFont, QString> lettering[] = {
-        {base, menuCaptions().join(QString())},
-        {SizedFont(base, LayoutPoints), layoutTexts + ResultsCaption + PromoCaption},
-        {SizedFont(base, LayoutPoints, true), ResultsCaption + PromoCaption},
-        {SizedFont(base, MessagePoints), messages},
-        {SizedFont(base, ButtonPoints, true), GenerateCaption},
-    };
-    QImage scratch(QSize(1024, 48) * ratio, QImage::Format_ARGB32_Premultiplied);
-    scratch.setDevicePixelRatio(ratio);
-    QPainter painter(&scratch);
-    for (const auto& [font, text] : lettering) {
-        QString letters;
-        for (const QChar c : text) {
-            if (!c.isSpace() && !letters.contains(c))
-                letters += c;
-        }
-        painter.setFont(font);
-        for (int quarter = 0; quarter < 4; ++quarter)
-            painter.drawText(QPointF(quarter / 4.0, 32), letters);
-    }
-    QFontMetrics(SizedFont(base, NumberPoints, true)).height();
-}
 
 void frmVavozOzivi::createControls()
 {
@@ -327,11 +230,11 @@ void frmVavozOzivi::createPanels()
     for (std::size_t i = 0; i < PanelTable.size(); ++i) {
         const PanelRow& row = PanelTable[i];
         auto* panel = new LotteryPanel(row, m_artwork, fraResults);
+        // Hidden until the load has read which lotteries are played, and with no numbers.
+        panel->hide();
+        for (BallLabel* label : panel->labels())
+            label->hide();
         m_panels[i] = panel;
-        if (const Lotto* lotto = *row.lottery) {
-            panel->setToolTip(PanelToolTip(*lotto));
-            panel->setAccessibleName(lotto->Name());
-        }
         panel->setAccessibleDescription(
             QStringLiteral("Click, Space or Enter for new numbers; right-click, the menu key or "
                            "Shift+F10 for the Lottery menu"));
@@ -343,6 +246,17 @@ void frmVavozOzivi::createPanels()
             if (const Lotto* lotto = *row.lottery)
                 panel->setToolTip(PanelToolTip(*lotto));
         });
+    }
+}
+
+void frmVavozOzivi::bindPanels()
+{
+    // Each panel is named after its lottery, as the catalogue (and the rules in force) made it.
+    for (LotteryPanel* panel : m_panels) {
+        if (const Lotto* lotto = *panel->row().lottery) {
+            panel->setToolTip(PanelToolTip(*lotto));
+            panel->setAccessibleName(lotto->Name());
+        }
     }
 }
 
@@ -620,7 +534,8 @@ void frmVavozOzivi::showEvent(QShowEvent* event)
 void frmVavozOzivi::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
-    if (!m_painted) {
+    // A drawing off-screen before the window is shown is no frame of it.
+    if (!m_painted && isVisible()) {
         m_painted = true;
         // Reported once the whole first frame, children included, is on the screen.
         QMetaObject::invokeMethod(

@@ -25,15 +25,30 @@ class LinkLabel;
 class LotteryPanel;
 
 // The main window: the lottery panels in their five slots, "Think Lucky", the
-// "Did you know..." box and the menus. Building it loads the catalogue and the messages,
+// "Did you know..." box and the menus. Its load builds the catalogue and the messages,
 // hides every number and places the panels from the settings file.
 class frmVavozOzivi : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Makes the window's controls and loads it.
     explicit frmVavozOzivi(SettingsStore settings = SettingsStore::forApplication(),
                            QWidget* parent = nullptr);
+    // Makes the window's controls only, leaving its load to load(). The program makes them
+    // while the splash waits, and loads and shows the window when the splash hands over.
+    struct ControlsOnly {};
+    frmVavozOzivi(SettingsStore settings, ControlsOnly, QWidget* parent = nullptr);
     ~frmVavozOzivi() override;
+
+    // The window's load: the catalogue, the messages, a message at random, every number
+    // hidden and the panels placed from the settings file. Runs once; later calls do nothing.
+    void load();
+
+    // Readies a window made with its controls only for its first show, without showing it or
+    // loading it: lays it out, makes its native window and draws its controls once off-screen,
+    // so that the styles' and fonts' caches hold what the first frame needs. The panels are
+    // left out: which of them show is the load's to say.
+    void rehearseFirstFrame();
 
     // Does ahead of time what the first show of a window on `settings` needs beyond the
     // window's own load: draws the pictures it shows first into the shared artwork cache and
@@ -88,6 +103,7 @@ private:
     void createControls();
     void createPromoBox(QWidget* client);
     void createPanels();
+    void bindPanels();
     void createMenus();
     void placeInTabOrder();
     void openPromoLink();
@@ -101,6 +117,7 @@ private:
 
     SettingsStore m_settings;
     ArtworkCache& m_artwork;
+    bool m_loaded = false;
     bool m_painted = false;
     bool m_placed = false;
 
