@@ -132,7 +132,8 @@ TEST_F(IniFileTest, KilledWritersLeaveAWholeFileAndNothingBehind)
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished(10'000));
         const QList<QByteArray> acknowledged = writer.readAllStandardOutput().split('\n');
-        const int lastSaved = acknowledged.value(acknowledged.size() - 2).toInt();
+        // Lines end in CR LF on Windows.
+        const int lastSaved = acknowledged.value(acknowledged.size() - 2).trimmed().toInt();
 
         const QByteArray seen = fileBytes(file);
         ASSERT_TRUE(seen.startsWith(filler + "[s]\r\nk=") && seen.endsWith("\r\n"))
