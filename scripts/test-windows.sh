@@ -4,6 +4,7 @@
 #   2. the build machine's artwork tool, from the Linux build in build/ (it draws the icon);
 #   3. the Windows build in build-windows/ and its ctest, under Wine in a fresh prefix made in
 #      a temporary folder for this run, on a display of its own (xvfb-run -a).
+# VEXA_QT_WINDOWS_PREFIX names a Qt for Windows to use instead of the cached one.
 # Exits with ctest's status; its closing line is ctest's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ host=${VEXA_HOST_BUILD:-build}
 dir=${VEXA_WINDOWS_BUILD:-build-windows}
 
 echo "== Qt for Windows"
-qt=$(bash scripts/build-qt-windows.sh | tail -n 1)
+qt=${VEXA_QT_WINDOWS_PREFIX:-$(bash scripts/build-qt-windows.sh | tail -n 1)}
 
 echo "== the build machine's artwork tool ($host)"
 if [ ! -f "$host/CMakeCache.txt" ]; then

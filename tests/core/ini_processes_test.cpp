@@ -56,7 +56,18 @@ TEST_F(IniFileTest, ReadersNeverSeeAHalfWrittenFile)
     int torn = 0;
     int wrongValues = 0;
     while (!writer.waitForFinished(0)) {
-        const QByteArray seen = fileBytes(file);
+        QFile reader(file);
+        // Windows refuses, for a moment, to open a file that is being replaced for a reader
+        // that does not share deletion (as QFile does not); the program's own reader does.
+        if (!reader.open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_WIN
+            continue;
+#else
+            ADD_FAILURE() << reader.errorString().toStdString();
+            break;
+#endif
+        }
+        const QByteArray seen = reader.readAll();
         torn += seen != withA && seen != withB;
         const QString value = ReadINI("s", "k", file);
         wrongValues += value != "A" && value != "B";

@@ -29,6 +29,9 @@ class ReadINITest : public IniFileTest, public ::testing::WithParamInterface<Rea
 TEST_P(ReadINITest, ReadsAsTheProfileFunctionsDo)
 {
     const ReadCase& c = GetParam();
+    if (!test::filesAreUtf8() && !(test::isAscii(c.file) && test::isAscii(c.section.toUtf8()) &&
+                                   test::isAscii(c.key.toUtf8())))
+        GTEST_SKIP() << "written in UTF-8, and settings files here are in the ANSI code page";
     EXPECT_EQ(ReadINI(c.section, c.key, fileWith(c.file)), c.expected);
 }
 

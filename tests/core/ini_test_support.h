@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 // Lets GoogleTest print Qt strings in failure messages.
@@ -33,6 +34,18 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 QT_END_NAMESPACE
 
 namespace vexa::test {
+
+// Whether settings files are UTF-8 here: everywhere but on Windows, where they are in the ANSI
+// code page. Cases written in UTF-8 beyond ASCII hold only where they are.
+inline bool filesAreUtf8()
+{
+    return QString::fromLocal8Bit("\xC3\xA9") == QString(QChar(0xE9));
+}
+
+inline bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
 
 inline QByteArray fileBytes(const QString& path)
 {
