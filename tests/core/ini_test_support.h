@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 
 // Lets GoogleTest print Qt strings in failure messages.
@@ -40,11 +39,6 @@ namespace vexa::test {
 inline bool filesAreUtf8()
 {
     return QString::fromLocal8Bit("\xC3\xA9") == QString(QChar(0xE9));
-}
-
-inline bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 inline QByteArray fileBytes(const QString& path)

@@ -23,6 +23,9 @@ struct WriteCase {
     QString key;
     QString value;
     QByteArray after;
+    // Written in UTF-8 beyond ASCII: holds where settings files are UTF-8, not in the ANSI
+    // code page of Windows.
+    bool utf8 = false;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* out)
@@ -36,7 +39,7 @@ class WriteINITest : public IniFileTest, public ::testing::WithParamInterface<Wr
 TEST_P(WriteINITest, ChangesOnlyWhatItMust)
 {
     const WriteCase& c = GetParam();
-    if (!test::filesAreUtf8() && !test::isAscii(c.after))
+    if (c.utf8 && !test::filesAreUtf8())
         GTEST_SKIP() << "written in UTF-8, and settings files here are in the ANSI code page";
     const QString file = c.before ? fileWith(*c.before) : path();
     const IniWriteResult result = WriteINI(c.section, c.key, c.value, file);
@@ -88,7 +91,7 @@ const WriteCase writeCases[] = {
     // The value is written exactly as given
     {"value_written_as_given", "[s]\r\nk=1\r\n", "s", "k", "  a ;b ", "[s]\r\nk=  a ;b \r\n"},
     {"empty_value_written", "[s]\r\nk=1\r\n", "s", "k", "", "[s]\r\nk=\r\n"},
-    {"utf8_value_written", std::nullopt, "s", "k", "Z\u00FCrich", "[s]\r\nk=Z\xC3\xBCrich\r\n"},
+    {"utf8_value_written", std::nullopt, "s", "k", "Z\u00FCrich", "[s]\r\nk=Z\xC3\xBCrich\r\n", true},
 };
 // clang-format on
 
