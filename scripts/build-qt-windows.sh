@@ -36,6 +36,10 @@ options=(
   -no-opengl -no-dbus -no-icu -no-feature-vulkan
   -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
   -no-feature-xml -no-feature-direct2d -no-feature-jpeg -no-feature-gif
+  # Qt 6.4 builds the DirectWrite font database into Gui only with Direct2D, but the windows
+  # plugin wants it whenever DirectWrite 3 is on: it stays off (the plugin's default font
+  # database is the GDI one in any case).
+  -no-feature-directwrite3
   # Debian's source leaves out the tablet header.
   -no-feature-tabletevent
 )

@@ -3,8 +3,9 @@
 #   1. the normal build and all its tests (core, command line, windows offscreen);
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the INI reader and writer under libFuzzer for a minute (FUZZ_SECONDS to change);
-#   4. the Windows build (Qt for Windows built first when its cache is missing) and its tests
-#      under Wine (scripts/test-windows.sh); VEXA_SKIP_WINDOWS=1 leaves it out.
+#   4. the Windows build and its tests under Wine (scripts/test-windows.sh), when Qt for
+#      Windows is in its cache (scripts/build-qt-windows.sh); VEXA_WINDOWS=1 builds that
+#      cache first when it is missing, VEXA_WINDOWS=0 leaves the step out.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test || exit 1
@@ -32,7 +33,13 @@ if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" || status=1
 fi
 
-if [ "${VEXA_SKIP_WINDOWS:-0}" != 1 ]; then
+windows=${VEXA_WINDOWS:-}
+if [ -z "$windows" ]; then
+  windows=0
+  bash scripts/build-qt-windows.sh --check 2>/dev/null && windows=1
+  [ "$windows" = 1 ] || echo "== Windows: skipped, Qt for Windows is not built yet (VEXA_WINDOWS=1 builds it)"
+fi
+if [ "$windows" = 1 ]; then
   echo "== build for Windows and test under Wine"
   bash scripts/test-windows.sh 2>&1 | tee "$logs/windows.log" || status=1
 fi
