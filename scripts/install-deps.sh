@@ -3,7 +3,9 @@
 # alone.
 #   install-deps.sh          what building and running Vexa need (scripts/run.sh);
 #   install-deps.sh --test   that and what the tests, the package and the tools need as well
-#                            (scripts/test.sh).
+#                            (scripts/test.sh);
+#   install-deps.sh --windows  what building Vexa for Windows and testing it under Wine need
+#                            (scripts/build-qt-windows.sh, scripts/test-windows.sh).
 set -euo pipefail
 
 # Building and running: the compiler, CMake, Qt and the font the windows draw their text in.
@@ -30,11 +32,20 @@ test_packages=(
   python3-fonttools
 )
 
+# Windows: the MinGW-w64 cross compiler (POSIX threads), Wine to run the programs and their
+# tests, NSIS for the installer; Qt's source package is unpacked with dpkg-source, and the
+# Windows tests run headless like the others.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis
+  dpkg-dev xvfb xauth zip
+)
+
 case "${1:-}" in
   "") packages=("${build_packages[@]}") ;;
   --test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  --windows) packages=("${build_packages[@]}" "${windows_packages[@]}" libgtest-dev googletest) ;;
   *)
-    echo "usage: install-deps.sh [--test]" >&2
+    echo "usage: install-deps.sh [--test|--windows]" >&2
     exit 2
     ;;
 esac

@@ -2,7 +2,10 @@
 # Installs what is missing (the test tools too), builds Vexa and runs every test headless:
 #   1. the normal build and all its tests (core, command line, windows offscreen);
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the INI reader and writer under libFuzzer for a minute (FUZZ_SECONDS to change).
+#   3. the INI reader and writer under libFuzzer for a minute (FUZZ_SECONDS to change);
+#   4. the Windows build and its tests under Wine (scripts/test-windows.sh), when Qt for
+#      Windows is in its cache (scripts/build-qt-windows.sh); VEXA_WINDOWS=1 builds that
+#      cache first when it is missing, VEXA_WINDOWS=0 leaves the step out.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test || exit 1
@@ -30,7 +33,18 @@ if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}" || status=1
 fi
 
-# One closing line over both test runs.
+windows=${VEXA_WINDOWS:-}
+if [ -z "$windows" ]; then
+  windows=0
+  bash scripts/build-qt-windows.sh --check 2>/dev/null && windows=1
+  [ "$windows" = 1 ] || echo "== Windows: skipped, Qt for Windows is not built yet (VEXA_WINDOWS=1 builds it)"
+fi
+if [ "$windows" = 1 ]; then
+  echo "== build for Windows and test under Wine"
+  bash scripts/test-windows.sh 2>&1 | tee "$logs/windows.log" || status=1
+fi
+
+# One closing line over all the test runs.
 passed=0 failed=0
 for log in "$logs"/*.log; do
   line=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1) || true

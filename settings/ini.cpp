@@ -61,13 +61,29 @@ qsizetype bodyStart(QByteArrayView data)
     return data.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
 }
 
-// UTF-8 to text, keeping a byte-order mark at the start as the character it is
+// The file is text in the system's 8-bit encoding, as the profile functions keep it: the
+// ANSI code page on Windows, UTF-8 elsewhere.
+//
+// Bytes of the file to text, keeping a byte-order mark at the start as the character it is
 // (QString::fromUtf8 would drop it, so "\uFEFFs" would pass for "s").
-QString decode(QByteArrayView utf8)
+QString decode(QByteArrayView bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(utf8);
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless |
+                                                       QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// Text to bytes of the file; a character the encoding lacks becomes "?", as on Windows.
+QByteArray encode(QStringView text)
+{
+    return text.toLocal8Bit();
+}
+
+// Whether the encoding is UTF-8, in which every character beyond ASCII takes two bytes or more.
+bool encodingIsUtf8()
+{
+    static const bool utf8 = decode("\xC3\xA9") == QStringView(u"\u00E9");
+    return utf8;
 }
 
 bool isLineBreak(char c)
@@ -184,14 +200,14 @@ bool isAscii(QByteArrayView text)
     return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-// A section or key name asked for: trimmed, in UTF-8 for comparing with the file's bytes.
-// It refers to the caller's text, which outlives it.
+// A section or key name asked for: trimmed, and in the file's encoding for comparing with its
+// bytes. It refers to the caller's text, which outlives it.
 struct Name {
     explicit Name(const QString& name)
-        : text(trimBlanks(QStringView(name))), utf8(text.toUtf8()), ascii(isAscii(utf8))
+        : text(trimBlanks(QStringView(name))), bytes(encode(text)), ascii(isAscii(bytes))
     {}
     QStringView text;
-    QByteArray utf8;
+    QByteArray bytes;
     bool ascii;
 };
 
@@ -199,17 +215,18 @@ struct Name {
 // folding as soon as either name holds anything beyond ASCII.
 bool matches(QByteArrayView inFile, const Name& wanted)
 {
-    if (inFile.size() == wanted.utf8.size()) {
+    if (inFile.size() == wanted.bytes.size()) {
         bool same = true;
         for (qsizetype i = 0; same && i < inFile.size(); ++i)
-            same = asciiLower(inFile[i]) == asciiLower(wanted.utf8[i]);
+            same = asciiLower(inFile[i]) == asciiLower(wanted.bytes[i]);
         if (same)
             return true;
     }
     // An ASCII name can only match a name in the file that holds characters folding to
-    // ASCII ones (the Kelvin sign to "k"): each takes two bytes or more, so that name is
-    // longer in bytes.
-    if (wanted.ascii && (inFile.size() <= wanted.utf8.size() || isAscii(inFile)))
+    // ASCII ones (the Kelvin sign to "k"): in UTF-8 each takes two bytes or more, so that name
+    // is longer in bytes.
+    if (wanted.ascii &&
+        (isAscii(inFile) || (encodingIsUtf8() && inFile.size() <= wanted.bytes.size())))
         return false;
     return QString::compare(decode(inFile), wanted.text, Qt::CaseInsensitive) == 0;
 }
@@ -238,8 +255,8 @@ Location locate(QByteArrayView data, const Name& section, const Name& key, Searc
     // Looking for the value of an ASCII key, a line can be passed over on its first character:
     // a name in the file matching it starts with the same letter, in either case, or with a
     // character beyond ASCII that folds to it.
-    const bool byFirstChar = search == Search::Value && key.ascii && !key.utf8.isEmpty();
-    const char keyFirst = byFirstChar ? asciiLower(key.utf8.front()) : 0;
+    const bool byFirstChar = search == Search::Value && key.ascii && !key.bytes.isEmpty();
+    const char keyFirst = byFirstChar ? asciiLower(key.bytes.front()) : 0;
     Location at;
     LineScanner lines(data, bodyStart(data));
     Line line;
@@ -338,7 +355,7 @@ Edit planEdit(QByteArrayView data, const Name& section, const Name& key, const Q
             edit.insert += eol;
         return edit;
     }
-    const QByteArray keyLine = key.utf8 + '=' + value;
+    const QByteArray keyLine = key.bytes + '=' + value;
     if (at.sectionFound) {
         // A new key follows the last key of its section, ahead of any comments after it.
         const Line& anchor = at.hasKeyLines ? at.lastKeyLine : at.header;
@@ -350,7 +367,7 @@ Edit planEdit(QByteArrayView data, const Name& section, const Name& key, const Q
     const bool empty = data.size() == bodyStart(data);
     if (!empty && !isLineBreak(data.back()))
         tail += eol;
-    tail += '[' + section.utf8 + ']' + eol + keyLine + eol;
+    tail += '[' + section.bytes + ']' + eol + keyLine + eol;
     return {data.size(), data.size(), tail};
 }
 
@@ -407,7 +424,7 @@ std::optional<QString> detail::ReadINIIfPresent(const QString& section, const QS
 {
     const Name sectionName(section);
     const Name keyName(key);
-    if (sectionName.utf8.isEmpty() || keyName.utf8.isEmpty())
+    if (sectionName.bytes.isEmpty() || keyName.bytes.isEmpty())
         return QString();
     const Loaded loaded = loadFile(file);
     if (loaded.status == LoadStatus::Missing)
@@ -530,8 +547,7 @@ IniWriteResult detail::WriteINI(const QList<IniEntry>& entries, const QString& f
     // Each entry is applied to the result of the ones before it, as separate writes would.
     QByteArray data = std::move(current.bytes);
     for (const IniEntry& entry : entries) {
-        const Edit edit =
-            planEdit(data, Name(entry.section), Name(entry.key), entry.value.toUtf8());
+        const Edit edit = planEdit(data, Name(entry.section), Name(entry.key), encode(entry.value));
         data.replace(edit.cutBegin, edit.cutEnd - edit.cutBegin, edit.insert);
     }
 

@@ -23,4 +23,10 @@ struct Loaded {
 // The whole of a file as it is now, read afresh on every call.
 Loaded loadFile(const QString& path);
 
+// For the platforms' loadFile(): the file is read in pieces of this size past its size.
+inline constexpr qsizetype ReadChunkBytes = 64 * 1024;
+// A failure with its reason, and the one for a file above MaxFileBytes.
+Loaded loadFailure(QString error);
+Loaded tooLarge();
+
 } // namespace vexa::detail

@@ -2,14 +2,9 @@
 
 #include "settings/app_paths.h"
 #include "shell/message_box.h"
+#include "shell/open_url_platform.h"
 
 #include <QDir>
-
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <array>
@@ -61,14 +56,11 @@ QUrl ResolveTarget(const QString& target)
 
 bool OpenURL(const QString& target, int show)
 {
-    Q_UNUSED(show) // Window state is the desktop's choice on the platforms Qt supports.
     const QUrl url = ResolveTarget(target);
     if (const UrlOpener& opener = testOpener())
         return opener(url);
-    return QDesktopServices::openUrl(url);
+    return OpenWithShell(url, show);
 }
-
-namespace {
 
 void TellNotOpened(QWidget* parent, const QUrl& url)
 {
@@ -83,48 +75,11 @@ void TellNotOpened(QWidget* parent, const QUrl& url)
     MessageBox::show(parent, QStringLiteral("VXA"), text, MessageBox::Icon::Warning);
 }
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// Free desktops open pages with xdg-open, which reports a page it cannot open only in its exit
-// status, once it ends: the status is watched, and a failure told then. Returns false when
-// there is no xdg-open to start.
-bool OpenWithXdgOpen(QWidget* parent, const QUrl& url)
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (program.isEmpty())
-        return false;
-    auto* process = new QProcess(QCoreApplication::instance());
-    // A browser started in its place may run on long after; it needs none of our channels.
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    const QPointer<QWidget> owner(parent);
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, owner, url](int code, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (status != QProcess::NormalExit || code != 0)
-                             TellNotOpened(owner, url);
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process, owner, url](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         process->deleteLater();
-                         TellNotOpened(owner, url);
-                     });
-    process->start(program,
-                   {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
-    return true;
-}
-#endif
-
-} // namespace
-
 bool OpenPage(QWidget* parent, const QString& target)
 {
     const QUrl url = ResolveTarget(target);
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    if (!testOpener() && OpenWithXdgOpen(parent, url))
+    if (!testOpener() && OpenWatched(parent, url))
         return true;
-#endif
     if (OpenURL(target, 1))
         return true;
     TellNotOpened(parent, url);

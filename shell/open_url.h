@@ -33,8 +33,8 @@ QUrl ResolveTarget(const QString& target);
 
 // Hands a help page or a web address to the desktop, which opens it in the user's browser.
 // Returns whether the desktop accepted the request; never shows a message.
-// show: the window state asked for (1, a normal window). The desktops Qt runs on choose the
-// window state themselves, so it is accepted for the callers' sake and has no effect here.
+// show: the window state asked for (1, a normal window). Windows hands it to the program that
+// opens the page; the free desktops choose the window state themselves.
 bool OpenURL(const QString& target, int show = 1);
 
 // Opens a help page or a web address as OpenURL does. When the desktop cannot open it (no

@@ -1,58 +1,11 @@
 #include "shell/registry_value.h"
 
-#include "shell/frm_system_info.h"
-#include "shell/message_box.h"
-
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-
-#include <array>
-#endif
-
 namespace vexa {
 
 namespace {
 
 const QString SystemInfoKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString SharedToolsKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-
-#ifdef Q_OS_WIN
-void ShowUnavailable(QWidget* parent)
-{
-    MessageBox::show(parent, QStringLiteral("VXA"),
-                     QStringLiteral("System Information Is Unavailable At This Time"),
-                     MessageBox::Icon::NoIcon);
-}
-
-// Opens the key with read rights only: reading must not depend on being allowed to change
-// the machine's part of the registry.
-RegistryRead ReadMachineValue(const QString& keyPath, const QString& valueName, QString& text)
-{
-    HKEY key = nullptr;
-    const QByteArray path = keyPath.toLocal8Bit();
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.constData(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
-        text.clear();
-        return RegistryRead::Failed;
-    }
-    std::array<BYTE, 1024> buffer{};
-    DWORD type = 0;
-    DWORD length = DWORD(buffer.size());
-    const QByteArray name = valueName.toLocal8Bit();
-    const LONG status =
-        RegQueryValueExA(key, name.constData(), nullptr, &type, buffer.data(), &length);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS) {
-        text.clear();
-        return RegistryRead::Failed;
-    }
-    const QByteArrayView data(reinterpret_cast<const char*>(buffer.data()), qsizetype(length));
-    return DecodeRegistryValue(type, data, text) ? RegistryRead::Ok : RegistryRead::NoData;
-}
-#endif
 
 } // namespace
 
@@ -107,31 +60,6 @@ QList<QStringList> SystemInfoCommands()
         {QStringLiteral("hardinfo")},    // its older release
         {QStringLiteral("cpu-x")},       // CPU-X
     };
-}
-
-void LaunchSystemInfo(QWidget* parent)
-{
-#ifdef Q_OS_WIN
-    const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
-    if (const auto tool = FindSystemInfoTool(ReadMachineValue, exists)) {
-        if (QProcess::startDetached(*tool, {}))
-            return;
-    }
-    ShowUnavailable(parent);
-#else
-    for (const QStringList& command : SystemInfoCommands()) {
-        const QString program = QStandardPaths::findExecutable(command.first());
-        if (program.isEmpty())
-            continue;
-        // Started directly, not through a shell, and left to run on its own.
-        if (QProcess::startDetached(program, command.mid(1)))
-            return;
-        break;
-    }
-    // No tool to start: the program shows what it knows itself.
-    frmSystemInfo window(parent);
-    window.exec();
-#endif
 }
 
 } // namespace vexa

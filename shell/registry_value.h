@@ -43,6 +43,12 @@ using FileExists = std::function<bool(const QString& path)>;
 // value when that file exists. Nothing when neither gives a path, or a value has no data.
 std::optional<QString> FindSystemInfoTool(const RegistryReader& read, const FileExists& exists);
 
+#ifdef Q_OS_WIN
+// The Windows registry itself, as a RegistryReader: the key opened for reading only, the
+// string in the ANSI code page.
+RegistryRead ReadLocalMachineValue(const QString& keyPath, const QString& valueName, QString& text);
+#endif
+
 // Desktop tools that show what the computer is made of, tried in this order on systems
 // without the Windows registry: the first one found on PATH is started.
 QList<QStringList> SystemInfoCommands();

@@ -2,7 +2,7 @@
 
 namespace vexa {
 
-VersionInfo VersionInfo::current()
+VersionInfo VersionInfo::built()
 {
     return VersionInfo{VEXA_VERSION_MAJOR,
                        VEXA_VERSION_MINOR,

@@ -54,16 +54,35 @@ bool MakeProgramCopy(const QTemporaryDir& folder)
              QFile::copy(updated, copy.filePath(QStringLiteral("rules/updated.ini")))));
 }
 
+// Windows ends every line with a carriage return and a new line; apart from that the output is
+// the same on every platform, and the tests read it with new lines alone.
+QByteArray withNewLines(QByteArray text)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(text.count("\r\n"), text.count('\n')) << "every line ends with CR LF";
+    text.replace("\r\n", "\n");
+#endif
+    return text;
+}
+
 Result pick(const QStringList& arguments, const QString& stdoutFile = {})
 {
     QProcess process;
     if (!stdoutFile.isEmpty())
         process.setStandardOutputFile(stdoutFile);
+    // Windows looks for a program's libraries on PATH as well: the copy finds the Qt and
+    // runtime DLLs beside the built program.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       QDir::toNativeSeparators(QFileInfo(QStringLiteral(VEXA_PICK)).path()) +
+                           QDir::listSeparator() + environment.value(QStringLiteral("PATH")));
+    process.setProcessEnvironment(environment);
     process.start(Program(), arguments);
     EXPECT_TRUE(process.waitForStarted()) << process.errorString().toStdString();
     EXPECT_TRUE(process.waitForFinished(120000)) << "vexa-pick did not finish";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitCode(), withNewLines(process.readAllStandardOutput()),
+            withNewLines(process.readAllStandardError())};
 }
 
 QStringList lines(const QByteArray& out)

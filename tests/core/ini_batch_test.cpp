@@ -4,6 +4,8 @@
 #include "settings/ini.h"
 #include "settings/settings_store.h"
 
+#include <QDir>
+
 namespace vexa::test {
 namespace {
 
@@ -40,7 +42,8 @@ TEST_F(IniBatchTest, OneRefusedEntrySavesNothing)
                   {QStringLiteral("odds"), QStringLiteral("bad\nkey"), QStringLiteral("1")}},
                  path());
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.errorString.contains(path())) << result.errorString.toStdString();
+    EXPECT_TRUE(result.errorString.contains(QDir::toNativeSeparators(path())))
+        << result.errorString.toStdString();
     EXPECT_EQ(fileBytes(path()), start);
 }
 

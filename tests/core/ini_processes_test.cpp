@@ -56,7 +56,18 @@ TEST_F(IniFileTest, ReadersNeverSeeAHalfWrittenFile)
     int torn = 0;
     int wrongValues = 0;
     while (!writer.waitForFinished(0)) {
-        const QByteArray seen = fileBytes(file);
+        QFile reader(file);
+        // Windows refuses, for a moment, to open a file that is being replaced for a reader
+        // that does not share deletion (as QFile does not); the program's own reader does.
+        if (!reader.open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_WIN
+            continue;
+#else
+            ADD_FAILURE() << reader.errorString().toStdString();
+            break;
+#endif
+        }
+        const QByteArray seen = reader.readAll();
         torn += seen != withA && seen != withB;
         const QString value = ReadINI("s", "k", file);
         wrongValues += value != "A" && value != "B";
@@ -132,7 +143,8 @@ TEST_F(IniFileTest, KilledWritersLeaveAWholeFileAndNothingBehind)
         writer.kill();
         ASSERT_TRUE(writer.waitForFinished(10'000));
         const QList<QByteArray> acknowledged = writer.readAllStandardOutput().split('\n');
-        const int lastSaved = acknowledged.value(acknowledged.size() - 2).toInt();
+        // Lines end in CR LF on Windows.
+        const int lastSaved = acknowledged.value(acknowledged.size() - 2).trimmed().toInt();
 
         const QByteArray seen = fileBytes(file);
         ASSERT_TRUE(seen.startsWith(filler + "[s]\r\nk=") && seen.endsWith("\r\n"))

@@ -16,6 +16,9 @@ struct ReadCase {
     QString section;
     QString key;
     QString expected;
+    // Written in UTF-8 beyond ASCII: holds where settings files are UTF-8, not in the ANSI
+    // code page of Windows.
+    bool utf8 = false;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out)
@@ -29,6 +32,8 @@ class ReadINITest : public IniFileTest, public ::testing::WithParamInterface<Rea
 TEST_P(ReadINITest, ReadsAsTheProfileFunctionsDo)
 {
     const ReadCase& c = GetParam();
+    if (c.utf8 && !test::filesAreUtf8())
+        GTEST_SKIP() << "written in UTF-8, and settings files here are in the ANSI code page";
     EXPECT_EQ(ReadINI(c.section, c.key, fileWith(c.file)), c.expected);
 }
 
@@ -39,8 +44,8 @@ const QString e254(254, QChar(0xE9));
 const ReadCase readCases[] = {
     // Names
     {"names_match_without_case", "[Lottery]\r\nUkLotto=Yes\r\n", "LOTTERY", "uklotto", "Yes"},
-    {"non_ascii_names_match_without_case", "[STRA\xC3\x9F" "E]\r\n\xC3\x84PFEL=1\r\n", "stra\u00DFe", "\u00E4pfel", "1"},
-    {"name_in_file_folding_to_ascii_matches", "[s]\r\n\xE2\x84\xAA" "ey=1\r\n", "s", "key", "1"},
+    {"non_ascii_names_match_without_case", "[STRA\xC3\x9F" "E]\r\n\xC3\x84PFEL=1\r\n", "stra\u00DFe", "\u00E4pfel", "1", true},
+    {"name_in_file_folding_to_ascii_matches", "[s]\r\n\xE2\x84\xAA" "ey=1\r\n", "s", "key", "1", true},
     {"asked_name_folding_to_ascii_matches", "[s]\r\nkey=1\r\n", "s", "\u212Aey", "1"},
     {"asked_names_lose_their_blanks", "[s]\r\nk=v\r\n", "  s\t", " \tk ", "v"},
     {"blanks_before_bracket_inside_and_around_key", " \t[ \ts\t ]\r\n\t k \t=v\r\n", "s", "k", "v"},
@@ -72,11 +77,11 @@ const ReadCase readCases[] = {
     {"empty_quotes_give_empty", "[s]\r\nk=\"\"\r\n", "s", "k", ""},
     {"empty_value", "[s]\r\nk=\r\n", "s", "k", ""},
     {"equals_inside_value", "[s]\r\nk=a=b\r\n", "s", "k", "a=b"},
-    {"utf8_value", "[s]\r\nk=Z\xC3\xBCrich\r\n", "s", "k", "Z\u00FCrich"},
+    {"utf8_value", "[s]\r\nk=Z\xC3\xBCrich\r\n", "s", "k", "Z\u00FCrich", true},
     {"long_value_cut_to_254", "[s]\r\nk=" + QByteArray(300, 'x') + "\r\n", "s", "k", x254},
     {"value_of_254_kept_whole", "[s]\r\nk=" + QByteArray(254, 'x'), "s", "k", x254},
     {"quotes_stripped_before_cut", "[s]\r\nk=\"" + QByteArray(300, 'x') + "\"\r\n", "s", "k", x254},
-    {"cut_counts_characters_not_bytes", "[s]\r\nk=" + QByteArray(300, 'x').replace("x", "\xC3\xA9") + "\r\n", "s", "k", e254},
+    {"cut_counts_characters_not_bytes", "[s]\r\nk=" + QByteArray(300, 'x').replace("x", "\xC3\xA9") + "\r\n", "s", "k", e254, true},
     // Line endings and byte-order mark
     {"crlf_endings", "[s]\r\nj=1\r\nk=v\r\n", "s", "k", "v"},
     {"lf_endings", "[s]\nj=1\nk=v\n", "s", "k", "v"},
@@ -85,8 +90,8 @@ const ReadCase readCases[] = {
     {"cr_ends_value", "[s]\rk=v\rj=1", "s", "k", "v"},
     {"bom_skipped", "\xEF\xBB\xBF[s]\r\nk=v\r\n", "s", "k", "v"},
     {"bom_inside_a_name_is_part_of_it", "[\xEF\xBB\xBFs]\r\nk=v\r\n", "s", "k", ""},
-    {"bom_inside_a_name_matches_itself", "[\xEF\xBB\xBFs]\r\nk=v\r\n", QStringLiteral("\uFEFFs"), "k", "v"},
-    {"bom_starting_a_value_is_kept", "[s]\r\nk=\xEF\xBB\xBFv\r\n", "s", "k", QStringLiteral("\uFEFFv")},
+    {"bom_inside_a_name_matches_itself", "[\xEF\xBB\xBFs]\r\nk=v\r\n", QStringLiteral("\uFEFFs"), "k", "v", true},
+    {"bom_starting_a_value_is_kept", "[s]\r\nk=\xEF\xBB\xBFv\r\n", "s", "k", QStringLiteral("\uFEFFv"), true},
     {"empty_file", "", "s", "k", ""},
 };
 // clang-format on

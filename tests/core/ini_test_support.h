@@ -34,6 +34,13 @@ QT_END_NAMESPACE
 
 namespace vexa::test {
 
+// Whether settings files are UTF-8 here: everywhere but on Windows, where they are in the ANSI
+// code page. Cases written in UTF-8 beyond ASCII hold only where they are.
+inline bool filesAreUtf8()
+{
+    return QString::fromLocal8Bit("\xC3\xA9") == QString(QChar(0xE9));
+}
+
 inline QByteArray fileBytes(const QString& path)
 {
     QFile file(path);

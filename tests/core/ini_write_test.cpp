@@ -23,6 +23,9 @@ struct WriteCase {
     QString key;
     QString value;
     QByteArray after;
+    // Written in UTF-8 beyond ASCII: holds where settings files are UTF-8, not in the ANSI
+    // code page of Windows.
+    bool utf8 = false;
 };
 
 void PrintTo(const WriteCase& c, std::ostream* out)
@@ -36,6 +39,8 @@ class WriteINITest : public IniFileTest, public ::testing::WithParamInterface<Wr
 TEST_P(WriteINITest, ChangesOnlyWhatItMust)
 {
     const WriteCase& c = GetParam();
+    if (c.utf8 && !test::filesAreUtf8())
+        GTEST_SKIP() << "written in UTF-8, and settings files here are in the ANSI code page";
     const QString file = c.before ? fileWith(*c.before) : path();
     const IniWriteResult result = WriteINI(c.section, c.key, c.value, file);
     ASSERT_TRUE(result.ok) << result.errorString.toStdString();
@@ -86,7 +91,7 @@ const WriteCase writeCases[] = {
     // The value is written exactly as given
     {"value_written_as_given", "[s]\r\nk=1\r\n", "s", "k", "  a ;b ", "[s]\r\nk=  a ;b \r\n"},
     {"empty_value_written", "[s]\r\nk=1\r\n", "s", "k", "", "[s]\r\nk=\r\n"},
-    {"utf8_value_written", std::nullopt, "s", "k", "Z\u00FCrich", "[s]\r\nk=Z\xC3\xBCrich\r\n"},
+    {"utf8_value_written", std::nullopt, "s", "k", "Z\u00FCrich", "[s]\r\nk=Z\xC3\xBCrich\r\n", true},
 };
 // clang-format on
 
@@ -113,7 +118,10 @@ TEST_F(IniFileTest, WrittenValuesReadBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toStdString());
         ASSERT_TRUE(WriteINI("odds", "viewall", c.value, file).ok);
-        EXPECT_EQ(ReadINI("ODDS", "ViewAll", file), c.readBack);
+        // A character the ANSI code page lacks is stored, and read back, as "?".
+        const QString readBack =
+            test::filesAreUtf8() ? c.readBack : QString::fromLocal8Bit(c.readBack.toLocal8Bit());
+        EXPECT_EQ(ReadINI("ODDS", "ViewAll", file), readBack);
     }
 }
 
@@ -236,6 +244,8 @@ TEST_F(IniFileTest, LockFileOfADeadWriterDoesNotHoldUpTheSave)
     }
 }
 
+#ifdef Q_OS_UNIX
+// (Windows files have a read-only mark rather than permissions.)
 TEST_F(IniFileTest, ReplacingKeepsTheFilePermissions)
 {
     const QString file = fileWith("[s]\r\nk=1\r\n");
@@ -246,7 +256,6 @@ TEST_F(IniFileTest, ReplacingKeepsTheFilePermissions)
               chosen);
 }
 
-#ifdef Q_OS_UNIX
 // A settings file that is a symbolic link (kept with the user's other files, say) stays a
 // link; the file it points to is the one saved.
 TEST_F(IniFileTest, SaveThroughASymbolicLinkKeepsTheLink)
