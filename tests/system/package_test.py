@@ -41,6 +41,11 @@ INSTALLED_MARKER = "/var/tmp/vexa-package-test.installed"
 OTHER_PROGRAMS_CACHES = {
     "/var/cache/man": "man-db's formatted manual pages",
 }
+# Folders no package writes to, which builds may fill while the test runs: not looked at.
+NOT_PACKAGE_FOLDERS = {
+    "/usr/local": "no package's; builds may be installed there meanwhile",
+    "/var/cache/vexa/qt-win": "Qt for Windows, built by scripts/build-qt-windows.sh",
+}
 
 
 def run(command, **kwargs):
@@ -169,13 +174,11 @@ def check_manual_page(work):
 
 
 def vexa_names():
-    """Every path with "vexa" in its name where a package puts or leaves files. (Not under
-    /usr/local, which is no package's and where builds may be installed meanwhile.)"""
+    """Every path with "vexa" in its name where a package puts or leaves files."""
     found = set()
     for top in ("/usr", "/etc", "/opt", "/var/lib", "/var/cache"):
         for folder, dirs, files in os.walk(top):
-            if folder == "/usr" and "local" in dirs:
-                dirs.remove("local")
+            dirs[:] = [d for d in dirs if os.path.join(folder, d) not in NOT_PACKAGE_FOLDERS]
             found.update(os.path.join(folder, name) for name in dirs + files
                          if "vexa" in name.lower())
     return found
