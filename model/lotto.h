@@ -105,6 +105,16 @@ public:
     const QString& Title() const { return m_title; }
     void setTitle(const QString& v) { m_title = v; }
 
+    // A game a rules file defines has no artwork of its own: its Picture() and Logo() are
+    // empty, and its panel is drawn from its title, country and this colour ("#1f6fb2"; empty
+    // for the built-in games, whose artwork carries their colours).
+    const QString& Colour() const { return m_colour; }
+    void setColour(const QString& v) { m_colour = v; }
+    // What one extra ball of a game a rules file defines is called ("Euro Number"); empty for
+    // the built-in games, whose names are in the catalogue's own table.
+    const QString& ExtraName() const { return m_extraName; }
+    void setExtraName(const QString& v) { m_extraName = v; }
+
     // Where the game's rules come from when they are not the built-in ones: the date they
     // took effect and the address of the page they were taken from. A null date for the
     // built-in rules.
@@ -197,6 +207,8 @@ private:
     bool m_mainDuplicate = false;
     bool m_sortBalls = false;
     QString m_title;
+    QString m_colour;
+    QString m_extraName;
     QString m_country;
     QString m_name;
     QString m_logo;
