@@ -37,17 +37,6 @@ constexpr QRect SysInfoRect(296, 296, 83, 23);
 
 const QString InternetTip = QStringLiteral("Internet connection required...");
 
-// Labels keep their place but grow to show all of their text in the font in use.
-void FitWidth(QLabel* label)
-{
-    label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
-}
-
-// At least as tall as designed, and as tall as the control's text needs.
-int FittingHeight(const QWidget* widget, int designed)
-{
-    return qMax(designed, widget->sizeHint().height());
-}
 } // namespace
 
 frmAbout::frmAbout(QWidget* parent)
@@ -109,7 +98,6 @@ void frmAbout::createControls()
     m_label1 = new QLabel(QStringLiteral("Brought to you by -"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(Label1Rect);
-    FitWidth(m_label1);
 
     m_lblCompany = new LinkLabel(this);
     m_lblCompany->setObjectName(QStringLiteral("lblCompany"));
@@ -138,12 +126,13 @@ void frmAbout::fitToFont()
     // Across: the two lines at the left of the foot and the buttons at its right, as wide
     // as their texts need. The buttons keep their right edge and grow to the left until they
     // would meet the lines; beyond that the window widens.
-    const QSize label1(qMax(Label1Rect.width(), m_label1->sizeHint().width()),
-                       FittingHeight(m_label1, Label1Rect.height()));
-    FitWidth(m_lblCompany);
-    const int leftColumn = Label1Rect.left() + qMax(label1.width(), m_lblCompany->width());
-    const int okWidth = qMax(OkRect.width(), m_cmdOK->sizeHint().width());
-    const int sysInfoWidth = qMax(SysInfoRect.width(), m_cmdSysInfo->sizeHint().width());
+    const QSize label1 = GrownToText(m_label1, Label1Rect).size();
+    const QSize company = GrownToText(m_lblCompany, CompanyRect).size();
+    const int leftColumn = Label1Rect.left() + qMax(label1.width(), company.width());
+    const QSize ok = GrownToFit(m_cmdOK, OkRect, Qt::AlignCenter).size();
+    const QSize sysInfo = GrownToFit(m_cmdSysInfo, SysInfoRect, Qt::AlignCenter).size();
+    const int okWidth = ok.width();
+    const int sysInfoWidth = sysInfo.width();
     const int gap = SysInfoRect.left() - OkRect.right() - 1;
     const int right = qMax(SysInfoRect.right() + 1, leftColumn + 2 * gap + okWidth + sysInfoWidth);
     const int width = right + ClientSize.width() - SysInfoRect.right() - 1;
@@ -166,13 +155,12 @@ void frmAbout::fitToFont()
 
     // Down: the foot moves below the frame, its two lines one under the other.
     m_label1->setGeometry(QRect(QPoint(Label1Rect.left(), Label1Rect.top() + taller), label1));
-    m_lblCompany->setGeometry(
-        CompanyRect.left(),
-        m_label1->geometry().bottom() + 1 + (CompanyRect.top() - Label1Rect.bottom() - 1),
-        m_lblCompany->width(), FittingHeight(m_lblCompany, CompanyRect.height()));
+    m_lblCompany->setGeometry(CompanyRect.left(),
+                              m_label1->geometry().bottom() + 1 +
+                                  (CompanyRect.top() - Label1Rect.bottom() - 1),
+                              company.width(), company.height());
     const int buttonTop = OkRect.top() + taller;
-    const int buttonHeight = qMax(FittingHeight(m_cmdOK, OkRect.height()),
-                                  FittingHeight(m_cmdSysInfo, SysInfoRect.height()));
+    const int buttonHeight = qMax(ok.height(), sysInfo.height());
     m_cmdSysInfo->setGeometry(right - sysInfoWidth, buttonTop, sysInfoWidth, buttonHeight);
     m_cmdOK->setGeometry(m_cmdSysInfo->x() - gap - okWidth, buttonTop, okWidth, buttonHeight);
 
@@ -210,7 +198,7 @@ void frmAbout::FillAboutBox(const VersionInfo& info)
             m_lblCompany->setText(QStringLiteral("<a href=\"#company\">%1</a>")
                                       .arg(info.companyName.toHtmlEscaped()));
             m_lblCompany->setAccessibleName(info.companyName);
-            FitWidth(m_lblCompany);
+            m_lblCompany->resize(GrownToText(m_lblCompany, CompanyRect).size());
         },
         [&] { m_fraComments->setTitle(QStringLiteral("Information")); },
     };

@@ -2,6 +2,7 @@
 
 #include "ui/common/twips.h"
 
+#include "shell/text_fit.h"
 #include "ui/common/label_size.h"
 
 #include <QFontMetrics>
@@ -11,10 +12,6 @@
 #include <cmath>
 
 namespace vexa {
-
-namespace {
-constexpr double TwipsPerPixel = 15.0;
-}
 
 void TwipsLayout::place(QWidget* widget, int left, int top, int width, int height, Fit fit)
 {
@@ -33,7 +30,9 @@ void TwipsLayout::require(int twips, int pixels)
 
 int TwipsLayout::x(int twips) const
 {
-    return static_cast<int>(std::lround(twips * m_stretch / TwipsPerPixel));
+    // Stretched to the nearest whole twip first: a pixel's edge lies half-way between two
+    // whole twips, so this lands on the same pixel as the exact product would.
+    return FromTwips(static_cast<int>(std::lround(twips * m_stretch)));
 }
 
 int TwipsLayout::y(int twips) const
@@ -58,7 +57,7 @@ void TwipsLayout::apply(QWidget* window, int clientWidth, int clientHeight)
         m_stretch = std::max(m_stretch, needed * TwipsPerPixel / e.box.width());
     }
     for (const auto& [twips, pixels] : m_required)
-        m_stretch = std::max(m_stretch, pixels * TwipsPerPixel / twips);
+        m_stretch = std::max(m_stretch, double(pixels) * TwipsPerPixel / twips);
     // Whole hundredths keep the arithmetic free of rounding surprises between windows.
     m_stretch = std::ceil(m_stretch * 100.0) / 100.0;
 
@@ -71,10 +70,7 @@ void TwipsLayout::apply(QWidget* window, int clientWidth, int clientHeight)
         QRect r = rect(e.box.x(), e.box.y(), e.box.width(), e.box.height());
         const int tallest = e.fit == Fit::None ? QFontMetrics(e.widget->font()).height()
                                                : SizeHintOf(e.widget).height();
-        if (tallest > r.height()) {
-            const int grow = tallest - r.height();
-            r.adjust(0, -grow / 2, 0, grow - grow / 2);
-        }
+        r = Grown(r, Qt::AlignVCenter, QSize(0, tallest - r.height()));
         e.widget->setGeometry(r.translated(e.offset));
     }
     window->setFixedSize(x(clientWidth), y(clientHeight));

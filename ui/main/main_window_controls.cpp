@@ -4,7 +4,6 @@
 #include "ui/common/twips.h"
 #include "ui/main/main_window_look.h"
 
-#include <QFontMetrics>
 
 namespace vexa::main_window {
 
@@ -28,32 +27,12 @@ QString WithoutMnemonics(const QString& text)
     return shown;
 }
 
-// Makes room for a label's text where the desktop's font is wider or taller than the layout
-// allows: the label grows away from the side its text is aligned to, and down to the height
-// of a line, stays inside its container, and wraps onto more lines only when even that is
-// not enough.
+// A label of the main window keeps clear of its container's sides by a few pixels.
 void FitLabelToText(QLabel* label)
 {
-    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-    QRect box = label->geometry();
-    box.setHeight(qMax(box.height(), label->sizeHint().height()));
-    if (needed <= box.width()) {
-        label->setGeometry(box);
-        return;
-    }
-    box = Widened(box, label->alignment(), needed - box.width());
-
-    const QRect bounds = label->parentWidget()->rect().adjusted(4, 0, -4, 0);
-    if (box.left() < bounds.left())
-        box.moveLeft(bounds.left());
-    if (box.right() > bounds.right())
-        box.moveRight(bounds.right());
-    box = box.intersected(bounds);
-    if (box.width() < needed) {
-        label->setWordWrap(true);
-        box.setHeight(qMax(box.height(), label->heightForWidth(box.width())));
-    }
-    label->setGeometry(box);
+    constexpr int SideGap = 4;
+    FitToText(label, label->geometry(),
+              label->parentWidget()->rect().adjusted(SideGap, 0, -SideGap, 0));
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, Qt::Alignment alignment)
@@ -71,6 +50,8 @@ LinkLabel* MakeLinkLabel(QWidget* parent, const QString& text, const QRect& geom
     auto* label = new LinkLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // Top-aligned like the lines beside it, so it grows downwards with them.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
     QFont font = SizedFont(label->font(), LayoutPoints);
     font.setUnderline(true);
