@@ -407,6 +407,12 @@ void frmOptions::cmdOK_Click()
                 colLotteries.Find(lstNotPlayed->item(row)->data(LotteryKeyRole).toString()))
             SaveNotPlayedLottery(values, *lottery);
     }
+    // A game played here before whose rules are gone has no entry to keep it: this choice
+    // gives its place up.
+    for (const QString& key : lottery_settings::PlayedKeys(m_store)) {
+        if (!colLotteries.Find(key.toLower()))
+            values.append(lottery_settings::NotPlayedEntries(key));
+    }
     values.append({rules::SettingsSection, rules::KeyUseUpdated,
                    chkUpdatedRules->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
     if (SaveSettings(this, m_store, values))
