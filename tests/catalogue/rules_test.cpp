@@ -6,6 +6,7 @@
 #include "catalogue/lottery_table.h"
 #include "catalogue/rules.h"
 #include "ini_test_support.h"
+#include "rules_fixture.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -49,25 +50,7 @@ const QByteArray PowerballToday = "; today's Powerball\n"
                                   "since=2015-10-07\n"
                                   "source=https://www.powerball.example/prizes\n";
 
-class RulesTest : public test::IniFileTest
-{
-protected:
-    void SetUp() override
-    {
-        IniFileTest::SetUp();
-        InitLotteries();
-    }
-
-    RulesReport apply(const QByteArray& bytes)
-    {
-        return InitLotteries({fileWith(bytes, QStringLiteral("rules.ini"))});
-    }
-
-    static const Lotto& lottery(const char* key)
-    {
-        return *colLotteries.Find(QString::fromLatin1(key));
-    }
-};
+using RulesTest = test::RulesFileTest;
 
 TEST_F(RulesTest, SoundFileChangesItsLotteriesAndNothingElse)
 {
@@ -208,10 +191,17 @@ struct BadInput {
     const char* reason;
 };
 
-// Each is the only problem of its file; the lottery it names keeps its built-in rules.
+// A new game of 5 numbers from 50, one tier, with these lines first.
+#define NEW_GAME(first)                                                                            \
+    "[jackpot]\n" first "mainballs=5\nmainlower=1\nmainupper=50\nmatch1=Five\nstructure1=5\n"
+
+// Each is the only problem of its file; the lottery it names keeps its built-in rules, and no
+// new game is added.
 const BadInput BadInputs[] = {
-    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "[nosuch]", "not a lottery key"},
-    {"unknown key", "[powerball]\ncolour=red\n", 2, "[powerball] key colour", "unknown key"},
+    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "[nosuch]",
+     "a new game needs title, mainballs, mainlower, mainupper, match1, structure1; title, "
+     "mainballs, mainlower, match1, structure1 are missing"},
+    {"unknown key", "[powerball]\nflavour=red\n", 2, "[powerball] key flavour", "unknown key"},
     {"key before any section", "mainupper=9\n[powerball]\n", 1, "key mainupper",
      "before the first"},
     {"line that is no key", "[powerball]\nmainupper 69\n", 2, "[powerball]", "not a key=value"},
@@ -244,6 +234,47 @@ const BadInput BadInputs[] = {
      "unknown key; did you mean mainupper?"},
     {"misspelt lottery key", "[powerbal]\nmainupper=69\n", 1, "[powerbal]",
      "not a lottery key; did you mean [powerball]?"},
+    {"misspelt lottery key that is no new game's key either", "[power-ball]\nmainupper=69\n", 1,
+     "[power-ball]", "not a lottery key; did you mean [powerball]?"},
+    // A new game's own checks; none of these adds a game.
+    {"new game's key that is no plain word", "[euro jackpot]\ntitle=Europe: Jackpot\n", 1,
+     "[euro jackpot]", "a new game's key is a plain lower-case word of up to 20"},
+    {"new game's key that starts with a digit", "[5of50]\ntitle=Europe: Jackpot\n", 1, "[5of50]",
+     "starting with a letter"},
+    {"new game's key that is too long", "[abcdefghijklmnopqrstu]\ntitle=Europe: Jackpot\n", 1,
+     "[abcdefghijklmnopqrstu]", "up to 20 letters and digits"},
+    {"new game's key in capitals", "[EuroJackpot]\ntitle=Europe: Jackpot\n", 1, "[EuroJackpot]",
+     "written in lower case: [eurojackpot]"},
+    {"new game without its extra balls' keys",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\nmainupper=50\n"
+     "extraballs=2\nmatch1=5+2\nstructure1=5+2\n",
+     1, "[jackpot]", "extralower, extraupper, extraname are missing"},
+    {"title without a region", NEW_GAME("title=Jackpot\n"), 2, "[jackpot] key title",
+     "\"Jackpot\" is not of the form Region: Name"},
+    {"title too long", NEW_GAME("title=Europe: The Longest Jackpot Of All Europe\n"), 2,
+     "[jackpot] key title", "longer than 40 characters"},
+    {"title of a built-in lottery", NEW_GAME("title=europe:  EuroMillions\n"), 2,
+     "[jackpot] key title", "\"europe: EuroMillions\" is the title of [euromillions] already"},
+    {"colour that is no colour", NEW_GAME("title=Europe: Jackpot\ncolour=blue\n"), 3,
+     "[jackpot] key colour", "\"blue\" is not a colour written #rrggbb"},
+    {"colour of a built-in lottery", "[powerball]\ncolour=#ff0000\n", 2, "[powerball] key colour",
+     "only a new game takes colour"},
+    {"title of a built-in lottery changed", "[powerball]\ntitle=USA: Big Ball\n", 2,
+     "[powerball] key title", "only a new game takes title"},
+    {"extra ball name that is no name", NEW_GAME("title=Europe: Jackpot\nextraname=#1\n"), 3,
+     "[jackpot] key extraname", "not a ball's name in words"},
+    {"extra balls named where none are drawn",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\nmainupper=50\n"
+     "extraname=Star\nmatch1=5\nstructure1=5\n",
+     6, "[jackpot] key extraname", "names the extra balls \"Star\", but the game draws none"},
+    {"more main balls than a new game's panel",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=8\nmainlower=1\nmainupper=50\n"
+     "match1=Eight\nstructure1=8\n",
+     3, "[jackpot] key mainballs", "the panel holds 1 to 7 main balls"},
+    {"new game's tier the game cannot have",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\nmainupper=50\n"
+     "match1=Six\nstructure1=6\n",
+     7, "[jackpot] key structure1", "tier 1 \"6\""},
     {"tiers that overlap",
      "[uklotto]\nmatch1=Six\nstructure1=6\nmatch2=Five + Bonus\nstructure2=5+B\n"
      "match3=Five\nstructure3=5\n",
@@ -300,6 +331,8 @@ TEST_P(RulesBadInputTest, IsReportedWithWhereAndWhyAndKeepsTheBuiltInRules)
         << text.toStdString();
     EXPECT_TRUE(p.reason.contains(QString::fromUtf8(bad.reason))) << text.toStdString();
     EXPECT_TRUE(report.changed.isEmpty());
+    EXPECT_TRUE(report.added.isEmpty());
+    EXPECT_EQ(colLotteries.Count(), LotteryCount);
 
     const Lotto& pb = lottery("powerball");
     EXPECT_EQ(pb.MainUpper(), 55);
