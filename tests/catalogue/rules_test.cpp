@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace vexa {
@@ -475,7 +477,7 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
 {
     InitLotteries();
     const RulesReport report = InitLotteries({ShippedUpdatedRules});
-    EXPECT_EQ(report.problemText(), QString());
+    EXPECT_EQ(report.problemText().toStdString(), "");
     EXPECT_TRUE(RulesFileDate(ShippedUpdatedRules).isValid());
 
     struct Published {
@@ -499,6 +501,9 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
         {"euromillions", 1, "1 in 139,838,160"},
         {"euromillions", 5, "1 in 31,076"},
         {"euromillions", 13, "1 in 22"},
+        {"649", 7, "1 in 8.3"},
+        {"colorado", 4, "1 in 32"},
+        {"massachusetts", 1, "1 in 7,059,052"},
     };
     for (const Published& p : published) {
         SCOPED_TRACE(p.key);
@@ -513,18 +518,41 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     EXPECT_EQ(euromillions.ExtraUpper(), 12);
     EXPECT_EQ(euromillions.Match(13), QStringLiteral("2 Main Balls"));
     EXPECT_EQ(euromillions.OddsOverall(), QStringLiteral("1 in 13"));
-    // Every game it changes says since when, or that it has ended. Rules in force name the
-    // operator's own page; an ended game has none left.
-    for (const QString& key : report.changed) {
+    EXPECT_EQ(colLotteries.Find(QStringLiteral("megamoney"))->EndedOn(), QDate(2014, 7, 1));
+    // Every game it changes or adds says since when, or that it has ended. Rules in force name
+    // the operator's own page; an ended game has none left.
+    const struct {
+        const char* key;
+        const char* host;
+    } operators[] = {
+        {"uklotto", "national-lottery.co.uk"},
+        {"thunderball", "national-lottery.co.uk"},
+        {"euromillions", "national-lottery.co.uk"},
+        {"megamillions", "megamillions.com"},
+        {"powerball", "powerball.com"},
+        {"649", "olg.ca"},
+        {"colorado", "coloradolottery.com"},
+        {"floridalotto", "floridalottery.com"},
+        {"illinois", "illinoislottery.com"},
+        {"massachusetts", "masslottery.com"},
+        {"eurojackpot", "lotto-sh.de"},
+        {"setforlife", "national-lottery.co.uk"},
+        {"irishlotto", "lottery.ie"},
+        {"lotto6aus49", "lotto.de"},
+        {"superenalotto", "superenalotto.it"},
+        {"lottoamerica", "mnlottery.com"},
+        {"dailygrand", "olg.ca"},
+    };
+    for (const QString& key : report.changed + report.added) {
         const Lotto& l = *colLotteries.Find(key);
         EXPECT_TRUE(l.RulesDate().isValid() || l.EndedOn().isValid()) << key.toStdString();
-        if (l.RulesDate().isValid()) {
-            const QString host = QUrl(l.RulesSource()).host();
-            EXPECT_TRUE(host.endsWith(QLatin1String("national-lottery.co.uk")) ||
-                        host.endsWith(QLatin1String("megamillions.com")) ||
-                        host.endsWith(QLatin1String("powerball.com")))
-                << key.toStdString() << " " << host.toStdString();
-        }
+        if (!l.RulesDate().isValid())
+            continue;
+        const auto known = std::find_if(std::begin(operators), std::end(operators),
+                                        [&](const auto& o) { return key == QLatin1String(o.key); });
+        ASSERT_NE(known, std::end(operators)) << key.toStdString() << " has no operator here";
+        EXPECT_TRUE(QUrl(l.RulesSource()).host().endsWith(QLatin1String(known->host)))
+            << key.toStdString() << " " << l.RulesSource().toStdString();
     }
 }
 
@@ -553,23 +581,21 @@ double shownOdds(const QString& key)
     return ok ? n : 1e18;
 }
 
-// A changed game ranks by its exact odds against the others' (Thunderball's 12.38 before
-// Mega Money's 12.58 before EuroMillions' 12.97, all three shown as "1 in 13"), and the figures
-// shown never fall along the table but at the one place the stored order has them fall.
+// A changed or new game ranks by the figure it shows, then by its exact odds (Thunderball's
+// 12.38 before EuroMillions' 12.97, both shown as "1 in 13"), and the figures shown never fall
+// along the table but at the one place the stored order has them fall.
 TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
 {
     InitLotteries();
     const RulesReport report = InitLotteries({ShippedUpdatedRules});
     const QStringList order = OddsOrderOf(colLotteries, TierStructuresInForce);
-    ASSERT_EQ(order.size(), LotteryCount);
-    EXPECT_LT(order.indexOf(QStringLiteral("megamoney")),
-              order.indexOf(QStringLiteral("euromillions")));
+    ASSERT_EQ(order.size(), LotteryCount + report.added.size());
     EXPECT_LT(order.indexOf(QStringLiteral("thunderball")),
-              order.indexOf(QStringLiteral("megamoney")));
+              order.indexOf(QStringLiteral("euromillions")));
     // The built-in games keep their stored sequence among themselves.
     QStringList builtIn = BuiltInOddsOrder();
     QStringList kept = order;
-    for (const QString& key : report.changed) {
+    for (const QString& key : report.changed + report.added) {
         builtIn.removeAll(key);
         kept.removeAll(key);
     }
@@ -586,7 +612,7 @@ TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
         previous = key;
     }
     // Ended games come last, after the games still played.
-    EXPECT_EQ(order.mid(order.size() - 2), QStringList({"dailyplay", "hotlotto"}));
+    EXPECT_EQ(order.mid(order.size() - 3), QStringList({"dailyplay", "megamoney", "hotlotto"}));
 }
 
 } // namespace

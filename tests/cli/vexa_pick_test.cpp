@@ -690,10 +690,11 @@ TEST(Rules, EndedGamesAreNotDrawnUnlessAskedFor)
 
     const Result all = pick({QStringLiteral("--updated-rules")});
     EXPECT_EQ(all.exitCode, 0);
-    EXPECT_EQ(lines(all.out).size(), 29);
+    EXPECT_EQ(lines(all.out).size(), 28) << "31 lotteries but the three that ended";
     EXPECT_FALSE(all.out.contains("Daily Play"));
     EXPECT_TRUE(all.err.contains("leaves out UK: Daily Play")) << all.err.toStdString();
     EXPECT_TRUE(all.err.contains("USA: Hot Lotto")) << all.err.toStdString();
+    EXPECT_TRUE(all.err.contains("USA: Florida Mega Money")) << all.err.toStdString();
 }
 
 // Under the updated rules "Odds" is what the operator publishes and "Computed" Vexa's
