@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +36,53 @@ namespace {
 
 const QString GameKey = QStringLiteral("eurojackpot");
 const QString GameTitle = QStringLiteral("Europe: Eurojackpot");
+
+// The game as a user's rules.ini defines it.
+const QByteArray EurojackpotRules = "[eurojackpot]\n"
+                                    "title=Europe: Eurojackpot\n"
+                                    "mainballs=5\n"
+                                    "mainlower=1\n"
+                                    "mainupper=50\n"
+                                    "extraballs=2\n"
+                                    "extralower=1\n"
+                                    "extraupper=12\n"
+                                    "extraname=Euro Number\n"
+                                    "colour=#c46a00\n"
+                                    "match1=5 Main Balls + 2 Euro Numbers\n"
+                                    "structure1=5+2\n"
+                                    "match2=5 Main Balls + 1 Euro Number\n"
+                                    "structure2=5+1\n"
+                                    "match3=5 Main Balls\n"
+                                    "structure3=5+0\n"
+                                    "match4=4 Main Balls + 2 Euro Numbers\n"
+                                    "structure4=4+2\n"
+                                    "match5=4 Main Balls + 1 Euro Number\n"
+                                    "structure5=4+1\n"
+                                    "match6=3 Main Balls + 2 Euro Numbers\n"
+                                    "structure6=3+2\n"
+                                    "match7=4 Main Balls\n"
+                                    "structure7=4+0\n"
+                                    "match8=2 Main Balls + 2 Euro Numbers\n"
+                                    "structure8=2+2\n"
+                                    "match9=3 Main Balls + 1 Euro Number\n"
+                                    "structure9=3+1\n"
+                                    "match10=3 Main Balls\n"
+                                    "structure10=3+0\n"
+                                    "match11=1 Main Ball + 2 Euro Numbers\n"
+                                    "structure11=1+2\n"
+                                    "match12=2 Main Balls + 1 Euro Number\n"
+                                    "structure12=2+1\n"
+                                    "odds1=1 in 139,838,160\n"
+                                    "oddsoverall=1 in 32\n"
+                                    "since=2022-03-25\n"
+                                    "source=https://www.eurojackpot.example/rules\n";
+
+void PutRules(const QString& folder, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("rules.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 // A game as a rules file defines it: no picture or logo of its own, an extra ball's name.
 std::unique_ptr<Lotto> MakeGame(int mainBalls = 5, int extraBalls = 2, int tiers = 12)
@@ -105,6 +153,7 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { VerifyNoWindowsLeft(); }
 
+    void gameComesAndGoesWithItsRulesFile();
     void gameShowsInTheSlotItIsPlayedIn_data();
     void gameShowsInTheSlotItIsPlayedIn();
     void clickDrawsTheGameAlone();
@@ -115,6 +164,46 @@ private Q_SLOTS:
     void missingGameLeavesItsSlotEmpty();
     void savingOptionsGivesUpAMissingGame();
 };
+
+void TestRulesGames::gameComesAndGoesWithItsRulesFile()
+{
+    // Played in the free slot 0 and defined by the rules.ini beside the settings.
+    QTemporaryDir dir;
+    const QString fixture = dir.filePath(QStringLiteral("VXA.ini"));
+    QVERIFY(QFile::copy(MainFixture("slots_1_to_4.ini"), fixture));
+    QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+    Play(fixture, GameKey, QStringLiteral("0"));
+    MessageRecorder messages;
+    MainWindowUnderTest main;
+    PutRules(main.folder(), EurojackpotRules);
+    QVERIFY(main.open(fixture));
+    QApplication::processEvents();
+    QCOMPARE(messages.texts, QStringList());
+    auto* panel = main.control<LotteryPanel>(QStringLiteral("picGameSlot0"));
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(Accessible(panel), QStringLiteral("Eurojackpot"));
+    QCOMPARE(panel->labels().size(), 7);
+    QVERIFY(main.control(QStringLiteral("lblOptions"))->isHidden());
+    main.window()->ThinkLucky();
+    QCOMPARE(Accessible(panel->labels()[6]),
+             QStringLiteral("Euro Number %1").arg(colLotteries.Find(GameKey)->ExtraBall(2)));
+
+    // Its file removed while the program runs: once the options have closed, the game is
+    // gone, its slot empty, and the message says so.
+    QVERIFY(QFile::remove(QDir(main.folder()).filePath(QStringLiteral("rules.ini"))));
+    ModalSeen seen;
+    CloseNextModal(main.window(), &seen);
+    main.window()->openOptions();
+    QCOMPARE(seen.window, QStringLiteral("frmOptions"));
+    QApplication::processEvents();
+    QVERIFY(!colLotteries.Find(GameKey));
+    QVERIFY(panel->isHidden());
+    QVERIFY(main.control(QStringLiteral("lblOptions"))->isVisible());
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts[0].contains(QStringLiteral("\u2022 eurojackpot")),
+             qPrintable(messages.texts[0]));
+    main.close();
+}
 
 void TestRulesGames::gameShowsInTheSlotItIsPlayedIn_data()
 {
