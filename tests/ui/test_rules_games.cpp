@@ -163,6 +163,7 @@ private Q_SLOTS:
     void leagueTableRanksIt();
     void missingGameLeavesItsSlotEmpty();
     void savingOptionsGivesUpAMissingGame();
+    void rulesTabSaysWhatTheShippedFileAdds();
 };
 
 void TestRulesGames::gameComesAndGoesWithItsRulesFile()
@@ -532,6 +533,25 @@ void TestRulesGames::savingOptionsGivesUpAMissingGame()
     QCOMPARE(store.read(ini::SectionOrder, GameKey), QStringLiteral("-1"));
     QCOMPARE(store.read(ini::SectionVisible, QStringLiteral("powerball")), QStringLiteral("1"));
     main.close();
+}
+
+void TestRulesGames::rulesTabSaysWhatTheShippedFileAdds()
+{
+    // Shipped updated rules that add a game and change none.
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("VXA.ini"));
+    QVERIFY(QFile::copy(MainFixture("slots_1_to_4.ini"), settings));
+    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("rules")));
+    PutRules(dir.filePath(QStringLiteral("rules")),
+             "[about]\nasof=2026-12-01\n" + EurojackpotRules);
+    QVERIFY(QFile::rename(dir.filePath(QStringLiteral("rules/rules.ini")),
+                          dir.filePath(QStringLiteral("rules/updated.ini"))));
+    frmOptions options(SettingsStore(settings, QString()));
+    const QString note = options.findChild<QLabel*>(QStringLiteral("lblRulesNote"))->text();
+    QVERIFY2(note.contains(QStringLiteral("changes 0 games and marks 0 as ended, adds 1 new game, "
+                                          "not played until you choose them; the other 31 games")),
+             qPrintable(note));
 }
 
 QTEST_MAIN(TestRulesGames)
