@@ -123,6 +123,16 @@ void Play(const QString& settingsPath, const QString& key, const QString& slot)
     QVERIFY(WriteINI(ini::SectionOrder, key, slot, settingsPath));
 }
 
+// A copy of slots_1_to_4.ini in `dir`, which leaves slot 0 free; empty when it cannot be made.
+QString FreeSlotSettings(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("VXA.ini"));
+    if (!QFile::copy(MainFixture("slots_1_to_4.ini"), path))
+        return {};
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
 QByteArray Bytes(const QString& path)
 {
     QFile file(path);
@@ -170,9 +180,8 @@ void TestRulesGames::gameComesAndGoesWithItsRulesFile()
 {
     // Played in the free slot 0 and defined by the rules.ini beside the settings.
     QTemporaryDir dir;
-    const QString fixture = dir.filePath(QStringLiteral("VXA.ini"));
-    QVERIFY(QFile::copy(MainFixture("slots_1_to_4.ini"), fixture));
-    QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+    const QString fixture = FreeSlotSettings(dir);
+    QVERIFY(!fixture.isEmpty());
     Play(fixture, GameKey, QStringLiteral("0"));
     MessageRecorder messages;
     MainWindowUnderTest main;
@@ -473,9 +482,8 @@ void TestRulesGames::missingGameLeavesItsSlotEmpty()
 {
     // The settings play a game in the free slot 0 that no rules file defines now.
     QTemporaryDir dir;
-    const QString fixture = dir.filePath(QStringLiteral("VXA.ini"));
-    QVERIFY(QFile::copy(MainFixture("slots_1_to_4.ini"), fixture));
-    QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+    const QString fixture = FreeSlotSettings(dir);
+    QVERIFY(!fixture.isEmpty());
     Play(fixture, GameKey, QStringLiteral("0"));
     const QByteArray bytes = Bytes(fixture);
 
@@ -539,9 +547,8 @@ void TestRulesGames::rulesTabSaysWhatTheShippedFileAdds()
 {
     // Shipped updated rules that add a game and change none.
     QTemporaryDir dir;
-    const QString settings = dir.filePath(QStringLiteral("VXA.ini"));
-    QVERIFY(QFile::copy(MainFixture("slots_1_to_4.ini"), settings));
-    QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner);
+    const QString settings = FreeSlotSettings(dir);
+    QVERIFY(!settings.isEmpty());
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("rules")));
     PutRules(dir.filePath(QStringLiteral("rules")),
              "[about]\nasof=2026-12-01\n" + EurojackpotRules);

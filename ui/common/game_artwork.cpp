@@ -222,6 +222,14 @@ constexpr qreal AcrossWidth = 54;
 constexpr qreal BadgeSmallest = 7;
 constexpr qreal Condensed = 0.88;
 
+// Sets the painter to draw a picture of `size` units, antialiased, filling `target`.
+void InPictureUnits(QPainter& painter, const QRectF& target, QSizeF size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / size.width(), target.height() / size.height());
+}
+
 } // namespace
 
 GameLook LookOf(const Lotto& lotto)
@@ -312,9 +320,7 @@ void DrawGamePanel(QPainter& painter, const QRectF& target, const GameLook& look
     const Colours colours = ColoursOf(look);
     const QSizeF size = GamePanelLayout::Size;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / size.width(), target.height() / size.height());
+    InPictureUnits(painter, target, size);
 
     QLinearGradient area(0, 0, 0, size.height());
     area.setColorAt(0, colours.paler);
@@ -398,9 +404,7 @@ void DrawGameBadge(QPainter& painter, const QRectF& target, const GameLook& look
     const Colours colours = ColoursOf(look);
     const QSizeF size = GameBadgeLayout::Size;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / size.width(), target.height() / size.height());
+    InPictureUnits(painter, target, size);
 
     QLinearGradient fill(0, 1, 0, size.height() - 1);
     fill.setColorAt(0, colours.main.lighter(125));
