@@ -53,24 +53,31 @@ QString Elided(const QString& text, int keep)
     return text.left(keep).trimmed() + QChar(0x2026);
 }
 
-// The text at the largest size from `largest` down to `smallest` (in steps of a tenth) whose
+// The text at the largest size from `largest` down to `smallest` (to a tenth of a pixel) whose
 // outline is at most `room` wide; at `smallest` cut short with an ellipsis when even that is
 // too wide. Its baseline starts at (0, 0).
 LaidOutText Fitted(const QString& text, qreal largest, qreal smallest, qreal room,
                    qreal stretch = 1)
 {
-    LaidOutText laid{text, {}, largest};
-    for (qreal size = largest;; size = std::round((size - 0.1) * 10) / 10) {
-        laid.size = std::max(size, smallest);
-        laid.path = Outline(text, laid.size, 0, stretch);
-        if (laid.path.boundingRect().right() <= room || laid.size <= smallest)
-            break;
+    // An outline's width grows with its size: one measure gives the size that fits.
+    const qreal unit = Outline(text, 1, 0, stretch).boundingRect().right();
+    qreal size = unit > 0 ? std::floor(room / unit * 10) / 10 : largest;
+    size = std::clamp(size, smallest, largest);
+    LaidOutText laid{text, Outline(text, size, 0, stretch), size};
+    if (laid.path.boundingRect().right() <= room)
+        return laid;
+    // The most letters that fit before the ellipsis.
+    const auto fits = [&](int keep) {
+        return Outline(Elided(text, keep), size, 0, stretch).boundingRect().right() <= room;
+    };
+    int low = 0; // fits, or nothing is kept
+    int high = int(text.size());
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
     }
-    for (int keep = int(text.size()) - 1; laid.path.boundingRect().right() > room && keep > 0;
-         --keep) {
-        laid.text = Elided(text, keep);
-        laid.path = Outline(laid.text, laid.size, 0, stretch);
-    }
+    laid.text = Elided(text, std::max(low, 1));
+    laid.path = Outline(laid.text, size, 0, stretch);
     return laid;
 }
 
@@ -158,18 +165,32 @@ LaidOutText Monogram(const QString& name, const QPainterPath& shape, QPointF cen
                      qreal smallest, qreal stretch = 1)
 {
     const QStringList choices = MonogramChoices(name);
-    LaidOutText laid;
+    const auto at = [&](const QString& text, qreal size) {
+        LaidOutText laid{text, Outline(text, size, 0, stretch), size};
+        laid.path.translate(centre - laid.path.boundingRect().center());
+        return laid;
+    };
+    const auto fits = [&](const LaidOutText& laid) {
+        return FitsInside(shape, laid.path.boundingRect());
+    };
     for (const QString& text : choices) {
-        for (qreal size = largest; size > 2; size = std::round((size - 0.1) * 10) / 10) {
-            if (size < smallest && text != choices.last())
-                break;
-            laid = {text, Outline(text, size, 0, stretch), size};
-            laid.path.translate(centre - laid.path.boundingRect().center());
-            if (FitsInside(shape, laid.path.boundingRect()))
-                return laid;
+        // The fewest initials go as small as they must.
+        const qreal floor = text == choices.last() ? 2 : smallest;
+        LaidOutText laid = at(text, largest);
+        if (fits(laid))
+            return laid;
+        if (!fits(at(text, floor)))
+            continue;
+        // The largest size, to a tenth of a pixel, between one that fits and one that does not.
+        int low = int(std::round(floor * 10));
+        int high = int(std::round(largest * 10));
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            (fits(at(text, middle / 10.0)) ? low : high) = middle;
         }
+        return at(text, low / 10.0);
     }
-    return laid;
+    return at(choices.last(), 2);
 }
 
 struct Colours {
