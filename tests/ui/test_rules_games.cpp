@@ -333,6 +333,21 @@ void TestRulesGames::clickDrawsTheGameAlone()
     QVERIFY(after != before);
     QCOMPARE(main.numbers(colLotteries.Find(GameKey)), others);
 
+    // A right click opens the odds window on it, from the Lottery menu, and draws nothing.
+    ModalSeen seen;
+    CloseNextModal(main.window(), &seen);
+    QTimer::singleShot(0, main.window(), [] {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            QTest::keyClick(popup, Qt::Key_O);
+    });
+    QTest::mouseClick(panel, Qt::RightButton, {}, QPoint(40, 10));
+    QCOMPARE(seen.window, QStringLiteral("frmOdds"));
+    QCOMPARE(seen.selection, GameTitle);
+    QStringList unchanged;
+    for (const BallLabel* ball : panel->labels())
+        unchanged << ball->text();
+    QCOMPARE(unchanged, after);
+
     // Moved to another slot by the options, it shows its numbers there at once.
     Play(main.settingsPath(), GameKey, QStringLiteral("2"));
     QVERIFY(WriteINI(ini::SectionVisible, QStringLiteral("powerball"), QStringLiteral("0"),
