@@ -34,8 +34,26 @@ QString FromView(std::string_view text)
 
 } // namespace
 
+QString PluralBallName(const QString& one)
+{
+    static const QStringList sibilants{QStringLiteral("s"), QStringLiteral("x"),
+                                       QStringLiteral("z"), QStringLiteral("ch"),
+                                       QStringLiteral("sh")};
+    const QString lower = one.toLower();
+    for (const QString& ending : sibilants) {
+        if (lower.endsWith(ending))
+            return one + QStringLiteral("es");
+    }
+    static const QString vowels = QStringLiteral("aeiou");
+    if (lower.size() >= 2 && lower.endsWith(u'y') && !vowels.contains(lower[lower.size() - 2]))
+        return one.chopped(1) + QStringLiteral("ies");
+    return one + u's';
+}
+
 QString ExtraBallTitle(const Lotto& lotto, int count)
 {
+    if (!lotto.ExtraName().isEmpty())
+        return count > 1 ? PluralBallName(lotto.ExtraName()) : lotto.ExtraName();
     for (const ExtraBallName& name : ExtraBallNames) {
         if (lotto.Key() == QLatin1StringView(name.key.data(), qsizetype(name.key.size())))
             return FromView(count > 1 ? name.many : name.one);

@@ -31,9 +31,14 @@ inline constexpr std::array<ExtraBallName, 7> ExtraBallNames{{
     {"powerball", "Power Ball", "Power Balls"},
 }};
 
-// The name of `lotto`'s extra balls, "Power Ball" or with `count` above one "Power Balls";
-// "Bonus Ball" for a game the table does not name.
+// The name of `lotto`'s extra balls, "Power Ball" or with `count` above one "Power Balls": the
+// table's names for a built-in game, a new game's own (Lotto::ExtraName) with its English
+// plural, and "Bonus Ball" for a game that names them nowhere.
 QString ExtraBallTitle(const Lotto& lotto, int count = 1);
+
+// The English plural of a ball's name, made on its last word: "Euro Numbers", "Lucky Stars",
+// "Bonus Balls", "Match Boxes", "Lucky Ladies".
+QString PluralBallName(const QString& one);
 
 // One extra ball as a screen reader says it: "Lucky Star 4".
 QString SpokenExtraBall(const Lotto& lotto, qint16 value);

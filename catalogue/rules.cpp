@@ -11,12 +11,39 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace vexa {
 
 using rules_section::Game;
 using namespace rules_file;
+
+namespace {
+
+// The titles of every game but `key`'s, which its title must not repeat.
+QList<rules_section::TakenTitle> titlesBesides(const std::map<QString, Game>& games,
+                                               const QString& key)
+{
+    QList<rules_section::TakenTitle> taken;
+    for (const auto& [other, game] : games) {
+        if (other != key && !game.lotto.Title().isEmpty())
+            taken.append({other, game.lotto.Title()});
+    }
+    return taken;
+}
+
+// The title a new game's section gives, as written, for naming the game when it is left out.
+QString sectionTitle(const Section& section)
+{
+    for (const Setting& s : section.settings) {
+        if (s.field == Field::Title)
+            return s.value.simplified();
+    }
+    return {};
+}
+
+} // namespace
 
 RulesReport ApplyRules(Catalogue& catalogue, const QStringList& files)
 {
@@ -29,7 +56,10 @@ RulesReport ApplyRules(Catalogue& catalogue, const QStringList& files)
     // of its lottery only when it is sound; otherwise the lottery keeps that.
     std::map<QString, Game> games;
     for (Lotto* l : catalogue)
-        games.emplace(l->Key(), Game{*l, rules_section::BuiltInStructures(l->Key()), false, {}});
+        games.emplace(l->Key(),
+                      Game{*l, rules_section::BuiltInStructures(l->Key()), false, {}, false});
+    QStringList added; // the new games, in the order they were first defined
+    const Lotto newGamePanel = rules_section::NewGamePanel();
     for (const QString& file : files) {
         ParsedFile parsed = parseFile(file);
         QList<RulesProblem> problems = parsed.problems;
@@ -39,16 +69,22 @@ RulesReport ApplyRules(Catalogue& catalogue, const QStringList& files)
             broken.insert(p.section.toLower());
         const QString shown = QDir::toNativeSeparators(file);
         for (const Section& section : parsed.sections) {
-            Game& game = games.at(section.key);
-            Game trial = game;
-            const QList<RulesProblem> found =
-                rules_section::ApplySection(shown, section, *catalogue.Find(section.key), trial);
+            const auto known = games.find(section.key);
+            const bool defined = known != games.end();
+            Game trial = defined ? known->second : rules_section::NewGame(section.key);
+            const Lotto& builtIn = trial.added ? newGamePanel : *catalogue.Find(section.key);
+            const QList<RulesProblem> found = rules_section::ApplySection(
+                shown, section, builtIn, trial, titlesBesides(games, section.key));
             problems.append(found);
             if (found.isEmpty() && !broken.contains(section.key)) {
                 trial.from = shown;
-                game = trial;
+                games.insert_or_assign(section.key, trial);
+                if (!defined)
+                    added.append(section.key);
+            } else if (defined) {
+                report.fallbacks.append({section.key, shown, known->second.from, false, {}});
             } else {
-                report.fallbacks.append({section.key, shown, game.from});
+                report.fallbacks.append({section.key, shown, {}, true, sectionTitle(section)});
             }
         }
         std::stable_sort(
@@ -63,6 +99,13 @@ RulesReport ApplyRules(Catalogue& catalogue, const QStringList& files)
         *l = game.lotto;
         l->setTierStructures(game.structures);
         report.changed.append(l->Key());
+    }
+    for (const QString& key : added) {
+        const Game& game = games.at(key);
+        auto lottery = std::make_unique<Lotto>(game.lotto);
+        lottery->setTierStructures(game.structures);
+        catalogue.Add(std::move(lottery));
+        report.added.append(key);
     }
     return report;
 }

@@ -14,7 +14,22 @@
 //   since=2015-10-07
 //   source=https://www.powerball.example/prizes
 //
-// and an optional [about] section whose key asof dates the file.
+// and an optional [about] section whose key asof dates the file. A section whose name is no
+// built-in lottery's key defines a new game, which comes after the built-in ones:
+//
+//   [eurojackpot]
+//   title=Europe: Eurojackpot
+//   mainballs=5
+//   mainlower=1
+//   mainupper=50
+//   extraballs=2
+//   extralower=1
+//   extraupper=12
+//   extraname=Euro Number
+//   colour=#1f6fb2
+//   match1=5 Numbers + 2 Euro Numbers
+//   structure1=5+2
+//   ...
 
 #include "model/lotto.h"
 #include "model/odds_engine.h"
@@ -60,14 +75,17 @@ struct RulesProblem {
 // files below gave it, or its built-in rules when none did.
 struct RulesFallback {
     QString key;
-    QString file;     // the file with the problem, as shown
-    QString keptFile; // the file whose rules the lottery keeps, as shown; empty for built-in
+    QString file;         // the file with the problem, as shown
+    QString keptFile;     // the file whose rules the lottery keeps, as shown; empty for built-in
+    bool newGame = false; // a game no file below defines, which is therefore left out
+    QString title;        // a new game's title as its section gives it; may be empty
 };
 
 // What reading and applying the rules files found.
 struct RulesReport {
     QStringList files;              // the files read, in the order they were applied
     QStringList changed;            // keys of the lotteries whose rules are not the built-in ones
+    QStringList added;              // keys of the new games the files define, in catalogue order
     QList<RulesProblem> problems;   // every problem, in file and line order
     QList<RulesFallback> fallbacks; // every section left out, in file and section order
     QString updatedFile;            // the shipped file of updated rules, when the caller knows it
@@ -96,11 +114,14 @@ QByteArray RulesFilesState(const QStringList& files);
 // Lays the rules of these files, in order, over the lotteries of the catalogue, which must
 // have just been made from the table (Catalogue::Make does both). A lottery's section with a
 // problem is left out whole: the lottery keeps what the files before it made of it, or its built-in
-// rules. Every problem and every section left out is reported.
+// rules. Every problem and every section left out is reported. The new games the files define
+// are added after the built-in lotteries, in the order the files first define them; a new game
+// whose section has a problem, and that no file before defines, is not added.
 RulesReport ApplyRules(Catalogue& catalogue, const QStringList& files);
 
 // "USA: Powerball keeps the updated rules shipped with Vexa.": what a section left out leaves
-// in force. `updatedFile` is the shipped file of updated rules, which is named so.
+// in force; "The new game Europe: Eurojackpot is left out." where no game is left. `updatedFile`
+// is the shipped file of updated rules, which is named so.
 QString RulesFallbackText(const Catalogue& catalogue, const RulesFallback& fallback,
                           const QString& updatedFile);
 
@@ -118,10 +139,11 @@ struct OddsInForce {
 };
 OddsInForce OddsInForceOf(const Lotto& lotto);
 
-// What the shipped file of updated rules holds: how many games it changes, marks as ended and
-// confirms unchanged, and the day it was last checked.
+// What the shipped file of updated rules holds: how many built-in games it changes, marks as
+// ended and confirms unchanged, how many new games it adds, and the day it was last checked.
 struct UpdatedRulesSummary {
     QDate asOf;
+    int added = 0;
     int changed = 0;
     int ended = 0;
     int confirmed = 0;
@@ -140,6 +162,9 @@ QString RulesNote(const Lotto& lotto);
 // The same for every lottery, never empty: "catalogue rules" for the built-in ones, and where
 // newer rules are shipped but not chosen, where to choose them.
 QString RulesStatus(const Lotto& lotto);
+// True for a game a rules file defines, not one of the built-in catalogue.
+bool IsNewGame(const Lotto& lotto);
+
 // "Ended on 6 May 2011" for a game that has ended; empty for one still played.
 QString EndedText(const Lotto& lotto);
 

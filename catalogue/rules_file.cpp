@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ struct KeyDefinition {
 };
 
 // Every key a lottery's section may hold.
-constexpr std::array<KeyDefinition, 18> Keys{{
+constexpr std::array<KeyDefinition, 21> Keys{{
     {"mainballs", Field::MainBalls, false},
     {"mainlower", Field::MainLower, false},
     {"mainupper", Field::MainUpper, false},
@@ -39,6 +40,9 @@ constexpr std::array<KeyDefinition, 18> Keys{{
     {"source", Field::Source, false},
     {"ended", Field::Ended, false},
     {"confirmed", Field::Confirmed, false},
+    {"title", Field::Title, false},
+    {"extraname", Field::ExtraName, false},
+    {"colour", Field::Colour, false},
     {"match", Field::Match, true},
     {"structure", Field::Structure, true},
     {"odds", Field::Odds, true},
@@ -125,16 +129,22 @@ QString meantKey(const QString& name)
     return nearest(lower, plain);
 }
 
-// Rules files change the lotteries of the catalogue table, so a section is named by one of
-// its keys.
-bool isTableKey(const QString& name)
+// Keys only a new game takes: a built-in lottery keeps its own title, artwork and ball names.
+bool isNewGameOnly(Field f)
+{
+    return f == Field::Title || f == Field::ExtraName || f == Field::Colour;
+}
+
+} // namespace
+
+bool IsBuiltInKey(const QString& key)
 {
     return std::any_of(LotteryTable.begin(), LotteryTable.end(), [&](const LotteryDefinition& d) {
-        return QString::fromUtf8(d.key.data(), qsizetype(d.key.size())) == name;
+        return QString::fromUtf8(d.key.data(), qsizetype(d.key.size())) == key;
     });
 }
 
-QString meantLottery(const QString& name)
+QString MeantLottery(const QString& name)
 {
     QStringList keys;
     for (const LotteryDefinition& d : LotteryTable)
@@ -142,7 +152,23 @@ QString meantLottery(const QString& name)
     return nearest(name.toLower(), keys);
 }
 
-} // namespace
+QString NewGameKeyError(const QString& name)
+{
+    static const QRegularExpression plainWord(QStringLiteral("^[a-z][a-z0-9]*$"));
+    const QString lower = name.toLower();
+    const bool plain = plainWord.match(lower).hasMatch();
+    if (plain && lower.size() <= NewGameKeyLength)
+        return lower == name
+                   ? QString()
+                   : QStringLiteral("a new game's key is written in lower case: [%1]").arg(lower);
+    const QString rule = QStringLiteral("a new game's key is a plain lower-case word of up to %1 "
+                                        "letters and digits, starting with a letter "
+                                        "([eurojackpot])")
+                             .arg(NewGameKeyLength);
+    if (const QString meant = MeantLottery(name); !meant.isEmpty())
+        return QStringLiteral("not a lottery key; did you mean [%1]? (%2)").arg(meant, rule);
+    return QStringLiteral("not a lottery key, and %1").arg(rule);
+}
 
 ParsedFile parseFile(const QString& path)
 {
@@ -180,15 +206,13 @@ ParsedFile parseFile(const QString& path)
             sectionLines.insert(name, line.number);
             if (name == rules::AboutSection) {
                 inAbout = true;
-            } else if (!isTableKey(name)) {
-                const QString meant = meantLottery(name);
-                problem(line.number, {},
-                        meant.isEmpty()
-                            ? QStringLiteral("not a lottery key; the help page on game rules "
-                                             "lists them all")
-                            : QStringLiteral("not a lottery key; did you mean [%1]?").arg(meant));
+            } else if (IsBuiltInKey(name)) {
+                parsed.sections.append({name, line.number, {}, true});
+                current = &parsed.sections.last();
+            } else if (const QString why = NewGameKeyError(line.section); !why.isEmpty()) {
+                problem(line.number, {}, why);
             } else {
-                parsed.sections.append({name, line.number, {}});
+                parsed.sections.append({name, line.number, {}, false});
                 current = &parsed.sections.last();
             }
             continue;
@@ -230,6 +254,12 @@ ParsedFile parseFile(const QString& path)
             problem(line.number, line.key,
                     meant.isEmpty() ? QStringLiteral("unknown key")
                                     : QStringLiteral("unknown key; did you mean %1?").arg(meant));
+            continue;
+        }
+        if (current->builtIn && isNewGameOnly(setting->field)) {
+            problem(line.number, line.key,
+                    QStringLiteral("only a new game takes %1; a built-in lottery keeps its own")
+                        .arg(lowerKey));
             continue;
         }
         if (isTier(setting->field) && (setting->tier < 1 || setting->tier > Lotto::TierCount)) {

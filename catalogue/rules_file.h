@@ -3,6 +3,9 @@
 // Reading a rules file into its sections and settings, with every problem of form: the keys
 // a section may hold and what each is. What the settings mean for a game is checked when
 // they are applied (rules.cpp).
+//
+// A section named by a built-in lottery's key lays rules over that lottery; any other section
+// whose name is a new game's key (see NewGameKeyError) defines a game of its own.
 
 #include "catalogue/rules.h"
 
@@ -28,6 +31,9 @@ enum class Field {
     Source,
     Ended,
     Confirmed,
+    Title,     // a new game's only
+    ExtraName, // a new game's only
+    Colour,    // a new game's only
     Match,
     Structure,
     Odds,
@@ -50,6 +56,7 @@ struct Section {
     QString key; // the lottery key, lower case
     int line = 0;
     QList<Setting> settings;
+    bool builtIn = true; // the key is a built-in lottery's; otherwise the section is a new game's
 };
 
 struct ParsedFile {
@@ -60,5 +67,20 @@ struct ParsedFile {
 // The sections of the lotteries in a rules file, and every problem of form: unknown sections
 // and keys, lines that are no key, copies of a section or key, values cut short.
 ParsedFile parseFile(const QString& path);
+
+// The longest key a new game may have.
+inline constexpr int NewGameKeyLength = 20;
+// Why `name`, as written in a section's brackets, cannot be a new game's key, or "". A key is a
+// lower-case letter and then lower-case letters and digits, NewGameKeyLength at most: it is
+// what the settings file stores and what vexa-pick is given, so it stays one plain word that
+// no shell quotes, no option parser mistakes for a number or an option, and that reads the
+// same wherever the settings file travels.
+QString NewGameKeyError(const QString& name);
+
+// The built-in lottery key a slip of one or two letters away from `name`, or "".
+QString MeantLottery(const QString& name);
+
+// True for a key of the catalogue table.
+bool IsBuiltInKey(const QString& key);
 
 } // namespace vexa::rules_file

@@ -73,7 +73,9 @@ UpdatedRulesSummary SummariseUpdatedRules(const QString& file)
             return std::any_of(section.settings.begin(), section.settings.end(),
                                [f](const rules_file::Setting& s) { return s.field == f; });
         };
-        if (has(rules_file::Field::Ended))
+        if (!section.builtIn)
+            ++summary.added;
+        else if (has(rules_file::Field::Ended))
             ++summary.ended;
         else if (has(rules_file::Field::Since))
             ++summary.changed;

@@ -2,6 +2,7 @@
 #include "catalogue/rules.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/rules_file.h"
 
 #include <QDir>
 #include <QLocale>
@@ -40,7 +41,11 @@ QString RulesFallbackText(const Catalogue& catalogue, const RulesFallback& fallb
                           const QString& updatedFile)
 {
     const Lotto* lottery = catalogue.Find(fallback.key);
-    const QString title = lottery ? lottery->Title() : fallback.key;
+    if (fallback.newGame || !lottery)
+        return QStringLiteral("The new game %1 is left out.")
+            .arg(fallback.title.isEmpty() ? QStringLiteral("[%1]").arg(fallback.key)
+                                          : fallback.title);
+    const QString title = lottery->Title();
     if (fallback.keptFile.isEmpty())
         return QStringLiteral("%1 keeps its built-in rules.").arg(title);
     if (!updatedFile.isEmpty() && fallback.keptFile == QDir::toNativeSeparators(updatedFile))
@@ -95,6 +100,11 @@ QString RulesStatus(const Lotto& lotto)
         status +=
             QStringLiteral("; the updated rules in Tools > Options > Rules say it %1").arg(newer);
     return status;
+}
+
+bool IsNewGame(const Lotto& lotto)
+{
+    return !rules_file::IsBuiltInKey(lotto.Key());
 }
 
 QString EndedText(const Lotto& lotto)

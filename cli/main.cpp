@@ -134,8 +134,10 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Quick-pick numbers for the 31 lotteries Vexa knows, and their odds of winning.\n"
-        "With no key, every lottery still played is drawn, in catalogue order.\n"
+        "Quick-pick numbers for the 31 lotteries Vexa knows, and for the new games that\n"
+        "game rules files define, and their odds of winning.\n"
+        "With no key, every lottery still played is drawn, in catalogue order: the 31 first,\n"
+        "then the new games.\n"
         "The game rules are those Vexa uses: the built-in ones, or the updated ones when\n"
         "\"Use updated game rules\" is ticked in Tools > Options > Rules, with the user's\n"
         "rules.ini on top; --builtin-rules and --updated-rules choose for one call."));

@@ -1,6 +1,9 @@
 // The JSON form of a lottery, written straight to the output in a fixed order of fields.
 #include "cli/report_support.h"
 
+#include "catalogue/pick_text.h"
+#include "catalogue/rules.h"
+
 #include <QDate>
 
 #include <numeric>
@@ -61,12 +64,17 @@ void putLotteryJson(OutputStream& out, const Lotto& l, std::string_view indent)
     text("country", l.Country());
     text("picture", l.Picture());
     text("logo", l.Logo());
+    // A game a rules file defines has no artwork: its panel is drawn in this colour.
+    flag("newGame", IsNewGame(l));
+    text("colour", l.Colour());
     number("mainBalls", l.MainBalls());
     number("mainLower", l.MainLower());
     number("mainUpper", l.MainUpper());
     number("extraBalls", l.ExtraBalls());
     number("extraLower", l.ExtraLower());
     number("extraUpper", l.ExtraUpper());
+    // What one extra ball is called; "" for a game without extra balls.
+    text("extraName", l.ExtraBalls() > 0 ? ExtraBallTitle(l) : QString());
     flag("sortBalls", l.SortBalls());
     flag("mainDuplicate", l.MainDuplicate());
     text("description", l.Description());

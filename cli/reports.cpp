@@ -131,8 +131,13 @@ void writeList(OutputStream& out, const std::vector<Lotto*>& lotteries, bool jso
     std::vector<Row> rows{{"KEY", "TITLE", "GAME", "ODDS OF ANY PRIZE", {}}};
     std::size_t oddsWidth = 0;
     for (const Lotto* l : lotteries) {
-        rows.push_back({utf8(l->Key()), utf8(l->Title()), gameShape(*l), utf8(l->OddsOverall()),
-                        utf8(RulesNote(*l))});
+        // A game a rules file defines says so, beside where its rules come from.
+        QString note = RulesNote(*l);
+        if (IsNewGame(*l))
+            note =
+                note.isEmpty() ? QStringLiteral("new game") : QStringLiteral("new game, ") + note;
+        rows.push_back(
+            {utf8(l->Key()), utf8(l->Title()), gameShape(*l), utf8(l->OddsOverall()), utf8(note)});
         oddsWidth = std::max(oddsWidth, columns(rows.back().odds));
     }
     std::size_t keyWidth = 0, titleWidth = 0, gameWidth = 0;
@@ -149,7 +154,7 @@ void writeList(OutputStream& out, const std::vector<Lotto*>& lotteries, bool jso
         out.put(r.game);
         out.pad(columns(r.game), gameWidth + 2);
         out.put(r.odds);
-        // Only lotteries whose rules are not the built-in ones have a note.
+        // Only new games and lotteries whose rules are not the built-in ones have a note.
         if (!r.note.empty()) {
             out.pad(columns(r.odds), oddsWidth + 2);
             out.put(r.note);

@@ -46,6 +46,20 @@ std::optional<int> PlaceAsWholeNumber(const SettingsStore& store, const QString&
     return ToWholeNumber(order(store, key));
 }
 
+QStringList PlayedKeys(const SettingsStore& store)
+{
+    QStringList keys;
+    for (const IniLine& line : ListINI(store.readPath()).lines) {
+        if (line.kind != IniLine::Kind::Key ||
+            line.section.compare(ini::SectionVisible, Qt::CaseInsensitive) != 0 ||
+            keys.contains(line.key, Qt::CaseInsensitive))
+            continue;
+        if (PlayedAsTruthValue(store, line.key))
+            keys.append(line.key);
+    }
+    return keys;
+}
+
 QList<IniEntry> PlayedEntries(const QString& key, int place)
 {
     return {{ini::SectionVisible, key, QStringLiteral("1")},

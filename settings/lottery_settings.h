@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +46,10 @@ double SlotAsLeadingNumber(const SettingsStore& store, const QString& key);
 // as 2). Nothing when the value is not a number; the dialog then gives the lottery the first free
 // place.
 std::optional<int> PlaceAsWholeNumber(const SettingsStore& store, const QString& key);
+
+// The keys of every lottery the file plays (as the main window reads "played"), in the order
+// of the file, each once.
+QStringList PlayedKeys(const SettingsStore& store);
 
 // What the options dialog writes for a played lottery in this place of its list, and for a
 // lottery not played: "1" and the place, "0" and "-1".

@@ -6,11 +6,14 @@
 #include "catalogue/lottery_table.h"
 #include "catalogue/rules.h"
 #include "ini_test_support.h"
+#include "rules_fixture.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -49,25 +52,7 @@ const QByteArray PowerballToday = "; today's Powerball\n"
                                   "since=2015-10-07\n"
                                   "source=https://www.powerball.example/prizes\n";
 
-class RulesTest : public test::IniFileTest
-{
-protected:
-    void SetUp() override
-    {
-        IniFileTest::SetUp();
-        InitLotteries();
-    }
-
-    RulesReport apply(const QByteArray& bytes)
-    {
-        return InitLotteries({fileWith(bytes, QStringLiteral("rules.ini"))});
-    }
-
-    static const Lotto& lottery(const char* key)
-    {
-        return *colLotteries.Find(QString::fromLatin1(key));
-    }
-};
+using RulesTest = test::RulesFileTest;
 
 TEST_F(RulesTest, SoundFileChangesItsLotteriesAndNothingElse)
 {
@@ -208,10 +193,17 @@ struct BadInput {
     const char* reason;
 };
 
-// Each is the only problem of its file; the lottery it names keeps its built-in rules.
+// A new game of 5 numbers from 50, one tier, with these lines first.
+#define NEW_GAME(first)                                                                            \
+    "[jackpot]\n" first "mainballs=5\nmainlower=1\nmainupper=50\nmatch1=Five\nstructure1=5\n"
+
+// Each is the only problem of its file; the lottery it names keeps its built-in rules, and no
+// new game is added.
 const BadInput BadInputs[] = {
-    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "[nosuch]", "not a lottery key"},
-    {"unknown key", "[powerball]\ncolour=red\n", 2, "[powerball] key colour", "unknown key"},
+    {"unknown section", "[nosuch]\nmainupper=9\n", 1, "[nosuch]",
+     "a new game needs title, mainballs, mainlower, mainupper, match1, structure1; title, "
+     "mainballs, mainlower, match1, structure1 are missing"},
+    {"unknown key", "[powerball]\nflavour=red\n", 2, "[powerball] key flavour", "unknown key"},
     {"key before any section", "mainupper=9\n[powerball]\n", 1, "key mainupper",
      "before the first"},
     {"line that is no key", "[powerball]\nmainupper 69\n", 2, "[powerball]", "not a key=value"},
@@ -244,6 +236,47 @@ const BadInput BadInputs[] = {
      "unknown key; did you mean mainupper?"},
     {"misspelt lottery key", "[powerbal]\nmainupper=69\n", 1, "[powerbal]",
      "not a lottery key; did you mean [powerball]?"},
+    {"misspelt lottery key that is no new game's key either", "[power-ball]\nmainupper=69\n", 1,
+     "[power-ball]", "not a lottery key; did you mean [powerball]?"},
+    // A new game's own checks; none of these adds a game.
+    {"new game's key that is no plain word", "[euro jackpot]\ntitle=Europe: Jackpot\n", 1,
+     "[euro jackpot]", "a new game's key is a plain lower-case word of up to 20"},
+    {"new game's key that starts with a digit", "[5of50]\ntitle=Europe: Jackpot\n", 1, "[5of50]",
+     "starting with a letter"},
+    {"new game's key that is too long", "[abcdefghijklmnopqrstu]\ntitle=Europe: Jackpot\n", 1,
+     "[abcdefghijklmnopqrstu]", "up to 20 letters and digits"},
+    {"new game's key in capitals", "[EuroJackpot]\ntitle=Europe: Jackpot\n", 1, "[EuroJackpot]",
+     "written in lower case: [eurojackpot]"},
+    {"new game without its extra balls' keys",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\nmainupper=50\n"
+     "extraballs=2\nmatch1=5+2\nstructure1=5+2\n",
+     1, "[jackpot]", "extralower, extraupper, extraname are missing"},
+    {"title without a region", NEW_GAME("title=Jackpot\n"), 2, "[jackpot] key title",
+     "\"Jackpot\" is not of the form Region: Name"},
+    {"title too long", NEW_GAME("title=Europe: The Longest Jackpot Of All Europe\n"), 2,
+     "[jackpot] key title", "longer than 40 characters"},
+    {"title of a built-in lottery", NEW_GAME("title=europe:  EuroMillions\n"), 2,
+     "[jackpot] key title", "\"europe: EuroMillions\" is the title of [euromillions] already"},
+    {"colour that is no colour", NEW_GAME("title=Europe: Jackpot\ncolour=blue\n"), 3,
+     "[jackpot] key colour", "\"blue\" is not a colour written #rrggbb"},
+    {"colour of a built-in lottery", "[powerball]\ncolour=#ff0000\n", 2, "[powerball] key colour",
+     "only a new game takes colour"},
+    {"title of a built-in lottery changed", "[powerball]\ntitle=USA: Big Ball\n", 2,
+     "[powerball] key title", "only a new game takes title"},
+    {"extra ball name that is no name", NEW_GAME("title=Europe: Jackpot\nextraname=#1\n"), 3,
+     "[jackpot] key extraname", "not a ball's name in words"},
+    {"extra balls named where none are drawn",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\nmainupper=50\n"
+     "extraname=Star\nmatch1=5\nstructure1=5\n",
+     6, "[jackpot] key extraname", "names the extra balls \"Star\", but the game draws none"},
+    {"more main balls than a new game's panel",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=8\nmainlower=1\nmainupper=50\n"
+     "match1=Eight\nstructure1=8\n",
+     3, "[jackpot] key mainballs", "the panel holds 1 to 7 main balls"},
+    {"new game's tier the game cannot have",
+     "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\nmainupper=50\n"
+     "match1=Six\nstructure1=6\n",
+     7, "[jackpot] key structure1", "tier 1 \"6\""},
     {"tiers that overlap",
      "[uklotto]\nmatch1=Six\nstructure1=6\nmatch2=Five + Bonus\nstructure2=5+B\n"
      "match3=Five\nstructure3=5\n",
@@ -300,6 +333,8 @@ TEST_P(RulesBadInputTest, IsReportedWithWhereAndWhyAndKeepsTheBuiltInRules)
         << text.toStdString();
     EXPECT_TRUE(p.reason.contains(QString::fromUtf8(bad.reason))) << text.toStdString();
     EXPECT_TRUE(report.changed.isEmpty());
+    EXPECT_TRUE(report.added.isEmpty());
+    EXPECT_EQ(colLotteries.Count(), LotteryCount);
 
     const Lotto& pb = lottery("powerball");
     EXPECT_EQ(pb.MainUpper(), 55);
@@ -442,7 +477,7 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
 {
     InitLotteries();
     const RulesReport report = InitLotteries({ShippedUpdatedRules});
-    EXPECT_EQ(report.problemText(), QString());
+    EXPECT_EQ(report.problemText().toStdString(), "");
     EXPECT_TRUE(RulesFileDate(ShippedUpdatedRules).isValid());
 
     struct Published {
@@ -466,6 +501,9 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
         {"euromillions", 1, "1 in 139,838,160"},
         {"euromillions", 5, "1 in 31,076"},
         {"euromillions", 13, "1 in 22"},
+        {"649", 7, "1 in 8.3"},
+        {"colorado", 4, "1 in 32"},
+        {"massachusetts", 1, "1 in 7,059,052"},
     };
     for (const Published& p : published) {
         SCOPED_TRACE(p.key);
@@ -480,18 +518,41 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     EXPECT_EQ(euromillions.ExtraUpper(), 12);
     EXPECT_EQ(euromillions.Match(13), QStringLiteral("2 Main Balls"));
     EXPECT_EQ(euromillions.OddsOverall(), QStringLiteral("1 in 13"));
-    // Every game it changes says since when, or that it has ended. Rules in force name the
-    // operator's own page; an ended game has none left.
-    for (const QString& key : report.changed) {
+    EXPECT_EQ(colLotteries.Find(QStringLiteral("megamoney"))->EndedOn(), QDate(2014, 7, 1));
+    // Every game it changes or adds says since when, or that it has ended. Rules in force name
+    // the operator's own page; an ended game has none left.
+    const struct {
+        const char* key;
+        const char* host;
+    } operators[] = {
+        {"uklotto", "national-lottery.co.uk"},
+        {"thunderball", "national-lottery.co.uk"},
+        {"euromillions", "national-lottery.co.uk"},
+        {"megamillions", "megamillions.com"},
+        {"powerball", "powerball.com"},
+        {"649", "olg.ca"},
+        {"colorado", "coloradolottery.com"},
+        {"floridalotto", "floridalottery.com"},
+        {"illinois", "illinoislottery.com"},
+        {"massachusetts", "masslottery.com"},
+        {"eurojackpot", "lotto-sh.de"},
+        {"setforlife", "national-lottery.co.uk"},
+        {"irishlotto", "lottery.ie"},
+        {"lotto6aus49", "lotto.de"},
+        {"superenalotto", "superenalotto.it"},
+        {"lottoamerica", "mnlottery.com"},
+        {"dailygrand", "olg.ca"},
+    };
+    for (const QString& key : report.changed + report.added) {
         const Lotto& l = *colLotteries.Find(key);
         EXPECT_TRUE(l.RulesDate().isValid() || l.EndedOn().isValid()) << key.toStdString();
-        if (l.RulesDate().isValid()) {
-            const QString host = QUrl(l.RulesSource()).host();
-            EXPECT_TRUE(host.endsWith(QLatin1String("national-lottery.co.uk")) ||
-                        host.endsWith(QLatin1String("megamillions.com")) ||
-                        host.endsWith(QLatin1String("powerball.com")))
-                << key.toStdString() << " " << host.toStdString();
-        }
+        if (!l.RulesDate().isValid())
+            continue;
+        const auto known = std::find_if(std::begin(operators), std::end(operators),
+                                        [&](const auto& o) { return key == QLatin1String(o.key); });
+        ASSERT_NE(known, std::end(operators)) << key.toStdString() << " has no operator here";
+        EXPECT_TRUE(QUrl(l.RulesSource()).host().endsWith(QLatin1String(known->host)))
+            << key.toStdString() << " " << l.RulesSource().toStdString();
     }
 }
 
@@ -520,23 +581,21 @@ double shownOdds(const QString& key)
     return ok ? n : 1e18;
 }
 
-// A changed game ranks by its exact odds against the others' (Thunderball's 12.38 before
-// Mega Money's 12.58 before EuroMillions' 12.97, all three shown as "1 in 13"), and the figures
-// shown never fall along the table but at the one place the stored order has them fall.
+// A changed or new game ranks by the figure it shows, then by its exact odds (Thunderball's
+// 12.38 before EuroMillions' 12.97, both shown as "1 in 13"), and the figures shown never fall
+// along the table but at the one place the stored order has them fall.
 TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
 {
     InitLotteries();
     const RulesReport report = InitLotteries({ShippedUpdatedRules});
     const QStringList order = OddsOrderOf(colLotteries, TierStructuresInForce);
-    ASSERT_EQ(order.size(), LotteryCount);
-    EXPECT_LT(order.indexOf(QStringLiteral("megamoney")),
-              order.indexOf(QStringLiteral("euromillions")));
+    ASSERT_EQ(order.size(), LotteryCount + report.added.size());
     EXPECT_LT(order.indexOf(QStringLiteral("thunderball")),
-              order.indexOf(QStringLiteral("megamoney")));
+              order.indexOf(QStringLiteral("euromillions")));
     // The built-in games keep their stored sequence among themselves.
     QStringList builtIn = BuiltInOddsOrder();
     QStringList kept = order;
-    for (const QString& key : report.changed) {
+    for (const QString& key : report.changed + report.added) {
         builtIn.removeAll(key);
         kept.removeAll(key);
     }
@@ -553,7 +612,7 @@ TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
         previous = key;
     }
     // Ended games come last, after the games still played.
-    EXPECT_EQ(order.mid(order.size() - 2), QStringList({"dailyplay", "hotlotto"}));
+    EXPECT_EQ(order.mid(order.size() - 3), QStringList({"dailyplay", "megamoney", "hotlotto"}));
 }
 
 } // namespace

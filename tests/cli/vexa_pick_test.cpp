@@ -1,6 +1,8 @@
 // vexa-pick run as a user runs it: quick picks as text and JSON, the lottery list, the odds
 // tables, and the errors for bad keys, counts and options.
 #include "catalogue/catalogue.h"
+#include "catalogue/lottery_table.h"
+#include "catalogue/pick_text.h"
 #include "cli/output_stream.h"
 
 #include <QCoreApplication>
@@ -248,12 +250,15 @@ const QStringList LotteryFields = {QStringLiteral("position"),
                                    QStringLiteral("country"),
                                    QStringLiteral("picture"),
                                    QStringLiteral("logo"),
+                                   QStringLiteral("newGame"),
+                                   QStringLiteral("colour"),
                                    QStringLiteral("mainBalls"),
                                    QStringLiteral("mainLower"),
                                    QStringLiteral("mainUpper"),
                                    QStringLiteral("extraBalls"),
                                    QStringLiteral("extraLower"),
                                    QStringLiteral("extraUpper"),
+                                   QStringLiteral("extraName"),
                                    QStringLiteral("sortBalls"),
                                    QStringLiteral("mainDuplicate"),
                                    QStringLiteral("description"),
@@ -284,12 +289,16 @@ void expectLotteryObject(const QJsonObject& o, const Lotto& l, int position)
     EXPECT_EQ(o[QStringLiteral("country")].toString(), l.Country());
     EXPECT_EQ(o[QStringLiteral("picture")].toString(), l.Picture());
     EXPECT_EQ(o[QStringLiteral("logo")].toString(), l.Logo());
+    EXPECT_EQ(o[QStringLiteral("newGame")], QJsonValue(position > vexa::LotteryCount));
+    EXPECT_EQ(o[QStringLiteral("colour")].toString(QStringLiteral("?")), l.Colour());
     EXPECT_EQ(o[QStringLiteral("mainBalls")].toInt(-1), l.MainBalls());
     EXPECT_EQ(o[QStringLiteral("mainLower")].toInt(-1), l.MainLower());
     EXPECT_EQ(o[QStringLiteral("mainUpper")].toInt(-1), l.MainUpper());
     EXPECT_EQ(o[QStringLiteral("extraBalls")].toInt(-1), l.ExtraBalls());
     EXPECT_EQ(o[QStringLiteral("extraLower")].toInt(-1), l.ExtraLower());
     EXPECT_EQ(o[QStringLiteral("extraUpper")].toInt(-1), l.ExtraUpper());
+    EXPECT_EQ(o[QStringLiteral("extraName")].toString(QStringLiteral("?")),
+              l.ExtraBalls() > 0 ? vexa::ExtraBallTitle(l) : QString());
     EXPECT_EQ(o[QStringLiteral("sortBalls")], QJsonValue(l.SortBalls()));
     EXPECT_EQ(o[QStringLiteral("mainDuplicate")], QJsonValue(l.MainDuplicate()));
     EXPECT_EQ(o[QStringLiteral("description")].toString(QStringLiteral("?")), l.Description());
@@ -572,6 +581,60 @@ TEST(Rules, FileIsUsedByTheListTheOddsAndTheDraw)
     EXPECT_LE(highestExtra, 26);
 }
 
+// A game a rules file defines is a lottery like the others: listed after the built-in ones,
+// drawn by its key, its odds shown, its colour and its extra balls' name in the JSON.
+TEST(Rules, NewGameIsListedDrawnAndShownByItsKey)
+{
+    const QByteArray section = "[jackpot]\ntitle=Europe: Jackpot\nmainballs=5\nmainlower=1\n"
+                               "mainupper=50\nextraballs=2\nextralower=1\nextraupper=12\n"
+                               "extraname=Euro Number\ncolour=#1f6fb2\n"
+                               "match1=5 + 2 Euro Numbers\nstructure1=5+2\n"
+                               "match2=5 + 1 Euro Number\nstructure2=5+1\n"
+                               "since=2022-03-25\nsource=https://www.jackpot.example/rules\n";
+    const RulesFile rules(section);
+    const QString file = rules.path();
+    vexa::InitLotteries({file}); // the catalogue the output is checked against
+    const Lotto& jackpot = lottery(QStringLiteral("jackpot"));
+
+    const Result list = pick({QStringLiteral("--rules"), file, QStringLiteral("--list")});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.err, QByteArray());
+    const QStringList rows = lines(list.out);
+    ASSERT_EQ(rows.size(), 33) << "a heading, 31 lotteries and the new game last";
+    EXPECT_TRUE(rows[32].contains(QRegularExpression(
+        QStringLiteral("^jackpot +Europe: Jackpot +5 from 1-50 \\+ 2 from 1-12 +1 in 6,658,960 "
+                       "+new game, rules of 25 March 2022 \\(www.jackpot.example\\)$"))))
+        << rows[32].toStdString();
+
+    const Result draw = pick({QStringLiteral("--rules"), file, QStringLiteral("jackpot")});
+    EXPECT_EQ(draw.exitCode, 0);
+    expectTicketLine(lines(draw.out).value(0), jackpot);
+
+    const Result odds = pick(
+        {QStringLiteral("--rules"), file, QStringLiteral("--odds"), QStringLiteral("JackPot")});
+    EXPECT_EQ(odds.exitCode, 0) << odds.err.toStdString();
+    EXPECT_TRUE(odds.out.startsWith("Europe: Jackpot\nJackpot.\nTo play, choose 5 numbers from a "
+                                    "set of 50 and 2 Euro Numbers from a set of 12.\n"))
+        << odds.out.toStdString();
+    EXPECT_TRUE(odds.out.contains("1 in 139,838,160")) << odds.out.toStdString();
+
+    const Result json =
+        pick({QStringLiteral("--rules"), file, QStringLiteral("--list"), QStringLiteral("--json")});
+    const QJsonArray array = parseJson(json.out).array();
+    ASSERT_EQ(array.size(), vexa::LotteryCount + 1);
+    expectLotteryObject(array.last().toObject(), jackpot, vexa::LotteryCount + 1);
+    EXPECT_EQ(array.last()[QStringLiteral("colour")].toString(), QStringLiteral("#1f6fb2"));
+    EXPECT_EQ(array.last()[QStringLiteral("extraName")].toString(), QStringLiteral("Euro Number"));
+    EXPECT_EQ(array.first()[QStringLiteral("extraName")].toString(), QString()) << "UK Lotto";
+
+    // Without the file there is no such game.
+    const Result builtIn = pick({QStringLiteral("--builtin-rules"), QStringLiteral("jackpot")});
+    EXPECT_EQ(builtIn.exitCode, 2);
+    EXPECT_TRUE(builtIn.err.contains("unknown lottery key \"jackpot\""))
+        << builtIn.err.toStdString();
+    vexa::InitLotteries();
+}
+
 TEST(Rules, EveryProblemOfTheFileGoesToStandardErrorWithStatus2)
 {
     const RulesFile rules("[powerball]\nmainupper=lots\n[nosuch]\n[megamillions]\nodds1=1 in 2\n");
@@ -627,10 +690,11 @@ TEST(Rules, EndedGamesAreNotDrawnUnlessAskedFor)
 
     const Result all = pick({QStringLiteral("--updated-rules")});
     EXPECT_EQ(all.exitCode, 0);
-    EXPECT_EQ(lines(all.out).size(), 29);
+    EXPECT_EQ(lines(all.out).size(), 28) << "31 lotteries but the three that ended";
     EXPECT_FALSE(all.out.contains("Daily Play"));
     EXPECT_TRUE(all.err.contains("leaves out UK: Daily Play")) << all.err.toStdString();
     EXPECT_TRUE(all.err.contains("USA: Hot Lotto")) << all.err.toStdString();
+    EXPECT_TRUE(all.err.contains("USA: Florida Mega Money")) << all.err.toStdString();
 }
 
 // Under the updated rules "Odds" is what the operator publishes and "Computed" Vexa's

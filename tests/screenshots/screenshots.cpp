@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "shell/frm_about.h"
 #include "shell/frm_splash.h"
+#include "ui/common/game_artwork.h"
 #include "ui/league/frm_league_table.h"
 #include "ui/main/frm_vavoz_ozivi.h"
 #include "ui/odds/frm_odds.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -40,7 +42,27 @@ bool Save(QWidget* window, const QDir& dir, const QString& name)
     return saved;
 }
 
-// Every badge of the odds window and the left end of every panel, at the screen's scale.
+// Games a rules file might define, drawn as such a game's badge and panel are: long and short
+// names and regions, with and without a colour of their own.
+const std::array<vexa::GameLook, 8> SampleLooks{{
+    {QStringLiteral("eurojackpot"), QStringLiteral("Europe"), QStringLiteral("Eurojackpot"),
+     QColor(0xc8, 0x9b, 0x1a)},
+    {QStringLiteral("lottomax"), QStringLiteral("Canada"), QStringLiteral("Lotto Max"), QColor()},
+    {QStringLiteral("setforlife"), QStringLiteral("UK"), QStringLiteral("Set For Life"),
+     QColor(0x0f, 0x76, 0x6e)},
+    {QStringLiteral("dailygrand"), QStringLiteral("Canada"), QStringLiteral("Daily Grand"),
+     QColor(0x1f, 0x6f, 0xb2)},
+    {QStringLiteral("lotto6aus49"), QStringLiteral("Germany"), QStringLiteral("Lotto 6aus49"),
+     QColor(0xe3, 0x00, 0x0f)},
+    {QStringLiteral("x"), QStringLiteral("USA"), QStringLiteral("X"), QColor(0x55, 0x55, 0x55)},
+    {QStringLiteral("longest"), QStringLiteral("United Kingdom and Ireland"),
+     QStringLiteral("Superlative Thunderstruck Megamillions"), QColor()},
+    {QStringLiteral("oneword"), QStringLiteral("Switzerland"),
+     QStringLiteral("Schweizerzahlenlottospiel"), QColor(0x7c, 0x3a, 0xed)},
+}};
+
+// Every badge of the odds window and the left end of every panel, at the screen's scale,
+// then the badges and panels of a few games a rules file might define.
 bool SaveArtwork(const QDir& dir)
 {
     const qreal ratio = qApp->devicePixelRatio();
@@ -54,8 +76,10 @@ bool SaveArtwork(const QDir& dir)
     constexpr int PanelShown = 200;
     const int logoRows = int((logos.size() + LogoColumns - 1) / LogoColumns);
     const int panelRows = int((panels.size() + PanelColumns - 1) / PanelColumns);
+    const int sampleRows = int((SampleLooks.size() + PanelColumns - 1) / PanelColumns);
+    const int sampleTop = logoRows * (Logo.height() + 4) + 8 + panelRows * (Panel.height() + 4) + 8;
     const QSize sheet(std::max(LogoColumns * (Logo.width() + 4), PanelColumns * (PanelShown + 4)),
-                      logoRows * (Logo.height() + 4) + 8 + panelRows * (Panel.height() + 4));
+                      sampleTop + (Logo.height() + 4) + sampleRows * (Panel.height() + 4));
     QImage image(sheet * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
@@ -75,6 +99,17 @@ bool SaveArtwork(const QDir& dir)
         painter.save();
         painter.setClipRect(QRectF(at, QSizeF(PanelShown, Panel.height())));
         panel.render(&painter, QRectF(at, Panel));
+        painter.restore();
+    }
+    for (int i = 0; i < int(SampleLooks.size()); ++i) {
+        vexa::DrawGameBadge(painter,
+                            QRectF(QPointF(i * (Logo.width() + 4), sampleTop), QSizeF(Logo)),
+                            SampleLooks[size_t(i)]);
+        const QPointF at((i % PanelColumns) * (PanelShown + 4),
+                         sampleTop + Logo.height() + 4 + (i / PanelColumns) * (Panel.height() + 4));
+        painter.save();
+        painter.setClipRect(QRectF(at, QSizeF(PanelShown, Panel.height())));
+        vexa::DrawGamePanel(painter, QRectF(at, QSizeF(Panel)), SampleLooks[size_t(i)]);
         painter.restore();
     }
     painter.end();

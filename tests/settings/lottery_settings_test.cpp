@@ -78,5 +78,21 @@ TEST_F(LotterySettingsTest, WhatTheOptionsWriteReadsBackAlikeInEveryWindow)
     }
 }
 
+TEST_F(LotterySettingsTest, PlayedKeysAreThoseTheMainWindowShows)
+{
+    // In the file's order, each once whatever its letter case, only those read as played, and
+    // only from their own section.
+    const QString file = fileWith("[lotteryorder]\nnotplayed=1\n"
+                                  "[LotteryVisible]\nuklotto=1\neurojackpot=True\n649=0\n"
+                                  "odd=yes\nUKLotto=0\nsetforlife=-1\n",
+                                  QStringLiteral("VXA.ini"));
+    const SettingsStore store(file, QString());
+    EXPECT_EQ(PlayedKeys(store),
+              (QStringList{QStringLiteral("uklotto"), QStringLiteral("eurojackpot"),
+                           QStringLiteral("setforlife")}));
+    EXPECT_TRUE(
+        PlayedKeys(SettingsStore(fileWith("", QStringLiteral("empty.ini")), QString())).isEmpty());
+}
+
 } // namespace
 } // namespace vexa

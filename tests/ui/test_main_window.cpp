@@ -507,7 +507,10 @@ void MainWindowTest::controlsMadeAheadLoadFromTheSettingsOfTheLoad()
     QVERIFY(QFile::copy(vexa::test::ShippedSettings(), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     frmVavozOzivi window(SettingsStore(path, QString()), frmVavozOzivi::ControlsOnly{});
-    QCOMPARE(window.findChildren<LotteryPanel*>().size(), qsizetype(PanelTable.size()));
+    // One panel for each built-in lottery, and one for each slot for the games a rules file
+    // defines.
+    QCOMPARE(window.findChildren<LotteryPanel*>().size(),
+             qsizetype(PanelTable.size() + panel::SlotCount));
 
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::copy(vexa::test::MainFixture("slots_1_to_4.ini"), path));

@@ -273,15 +273,17 @@ private Q_SLOTS:
         frmLeagueTable league(SettingsStore(main.settingsPath(), QString()));
         const auto* grid = league.findChild<QTableWidget*>(QStringLiteral("grdTable"));
         const int last = grid->rowCount() - 1;
-        QCOMPARE(grid->item(last - 1, 0)->text(), QStringLiteral("UK: Daily Play"));
-        QCOMPARE(grid->item(last - 1, 1)->text(), QStringLiteral("ended 2011"));
+        QCOMPARE(grid->item(last - 2, 0)->text(), QStringLiteral("UK: Daily Play"));
+        QCOMPARE(grid->item(last - 2, 1)->text(), QStringLiteral("ended 2011"));
+        QCOMPARE(grid->item(last - 1, 0)->text(), QStringLiteral("USA: Florida Mega Money"));
+        QCOMPARE(grid->item(last - 1, 1)->text(), QStringLiteral("ended 2014"));
         QCOMPARE(grid->item(last, 0)->text(), QStringLiteral("USA: Hot Lotto"));
         QCOMPARE(grid->item(last, 1)->text(), QStringLiteral("ended 2017"));
         main.close();
     }
 
     // Under the updated rules the league table puts each changed game where its exact odds
-    // belong, by their exact odds: Mega Money's 12.58 before EuroMillions' 12.97, both shown
+    // belong, by their exact odds: Thunderball's 12.38 before EuroMillions' 12.97, both shown
     // as "1 in 13", and no "1 in 13" above a "1 in 12".
     void leagueTableRanksChangedGamesExactly()
     {
@@ -294,18 +296,16 @@ private Q_SLOTS:
         QStringList titles;
         for (int r = 0; r < grid->rowCount(); ++r)
             titles << grid->item(r, 0)->text();
-        QVERIFY(titles.indexOf(QStringLiteral("USA: Florida Mega Money")) <
-                titles.indexOf(QStringLiteral("Europe: EuroMillions")));
         QVERIFY(titles.indexOf(QStringLiteral("UK: Thunderball")) <
-                titles.indexOf(QStringLiteral("USA: Florida Mega Money")));
+                titles.indexOf(QStringLiteral("Europe: EuroMillions")));
         // Where the rules come from is a tool tip away.
         const int powerball = titles.indexOf(QStringLiteral("USA: Powerball"));
         QVERIFY2(grid->item(powerball, 0)
                      ->toolTip()
                      .startsWith(QStringLiteral("rules of 7 October 2015 (")),
                  qPrintable(grid->item(powerball, 0)->toolTip()));
-        const int canada = titles.indexOf(QStringLiteral("Canada: 6/49"));
-        QCOMPARE(grid->item(canada, 0)->toolTip(), QStringLiteral("catalogue rules"));
+        const int texas = titles.indexOf(QStringLiteral("USA: Texas Lotto"));
+        QCOMPARE(grid->item(texas, 0)->toolTip(), QStringLiteral("catalogue rules"));
         InitLotteries();
     }
 
@@ -320,17 +320,17 @@ private Q_SLOTS:
         const QString tip = main.panel(*colLotteries.Find(QStringLiteral("powerball")))->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("newer rules of 7 October 2015")), qPrintable(tip));
         QVERIFY2(tip.contains(QStringLiteral("Tools > Options > Rules")), qPrintable(tip));
-        QCOMPARE(main.panel(*colLotteries.Find(QStringLiteral("649")))->toolTip(),
-                 QStringLiteral("6/49\ncatalogue rules"));
+        QCOMPARE(main.panel(*colLotteries.Find(QStringLiteral("texaslotto")))->toolTip(),
+                 QStringLiteral("Texas Lotto\ncatalogue rules"));
         const QString odds =
             OddsPageText(main.settingsPath(), *colLotteries.Find(QStringLiteral("powerball")));
         QVERIFY2(odds.contains(QStringLiteral("Tools > Options > Rules")), qPrintable(odds));
 
         frmOptions options(SettingsStore(main.settingsPath(), QString()));
         const QString tab = options.findChild<QLabel*>(QStringLiteral("lblRulesNote"))->text();
-        QVERIFY2(tab.contains(QStringLiteral("changes 5 games and marks 2 as ended")),
+        QVERIFY2(tab.contains(QStringLiteral("changes 10 games and marks 3 as ended")),
                  qPrintable(tab));
-        QVERIFY2(tab.contains(QStringLiteral("24 games")), qPrintable(tab));
+        QVERIFY2(tab.contains(QStringLiteral("18 games")), qPrintable(tab));
         main.close();
     }
 

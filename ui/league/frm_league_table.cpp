@@ -9,6 +9,7 @@
 #include "ui/common/dialog_support.h"
 #include "ui/common/kept_cells.h"
 #include "ui/common/kept_labels.h"
+#include "ui/common/sorted_lists.h"
 #include "ui/common/twips_layout.h"
 
 #include <QCheckBox>
@@ -177,6 +178,20 @@ void frmLeagueTable::FillTableByLottery()
     QStringList order;
     for (const char* key : LotteryOrder())
         order.append(QLatin1String(key));
+    // A game the list does not hold (one a rules file defines) takes its place by its title,
+    // as in the other windows' lists.
+    for (const Lotto* lottery : colLotteries) {
+        if (order.contains(lottery->Key()))
+            continue;
+        const int place = SortedPlace(
+            int(order.size()),
+            [&order](int i) {
+                const Lotto* listed = colLotteries.Find(order[i]);
+                return listed ? listed->Title() : QString();
+            },
+            lottery->Title());
+        order.insert(place, lottery->Key());
+    }
     FillTable(order);
 }
 

@@ -28,6 +28,14 @@ ArtworkCache& ArtworkCache::shared()
 QImage ArtworkCache::draw(const QString& path, QSize size, qreal devicePixelRatio,
                           QColor background)
 {
+    return draw([&path](QPainter& painter,
+                        const QRectF& target) { return DrawArtwork(painter, path, target); },
+                size, devicePixelRatio, background);
+}
+
+QImage ArtworkCache::draw(const std::function<bool(QPainter&, const QRectF&)>& drawing, QSize size,
+                          qreal devicePixelRatio, QColor background)
+{
     // Over an opaque background the picture is opaque too, and painting it is a plain copy.
     QImage drawn(int(std::ceil(size.width() * devicePixelRatio)),
                  int(std::ceil(size.height() * devicePixelRatio)),
@@ -36,7 +44,7 @@ QImage ArtworkCache::draw(const QString& path, QSize size, qreal devicePixelRati
     drawn.fill(background);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool found = DrawArtwork(painter, path, QRectF(QPointF(0, 0), QSizeF(drawn.size())));
+    const bool found = drawing(painter, QRectF(QPointF(0, 0), QSizeF(drawn.size())));
     painter.end();
     if (!found)
         return QImage();
@@ -144,6 +152,21 @@ BandedPixmap ArtworkCache::banded(const QString& path, QSize size, qreal deviceP
 {
     return cached(m_banded, Key{path, size, devicePixelRatio, background.rgba()},
                   [&] { return InPieces(draw(path, size, devicePixelRatio, background)); });
+}
+
+BandedPixmap ArtworkCache::banded(const QString& id, const Drawing& drawing, QSize size,
+                                  qreal devicePixelRatio, QColor background)
+{
+    // Kept apart from the artwork's pictures, whose names start with ":/".
+    const Key key{QStringLiteral("drawn:") + id, size, devicePixelRatio, background.rgba()};
+    return cached(m_banded, key, [&] {
+        return InPieces(draw(
+            [&drawing](QPainter& painter, const QRectF& target) {
+                drawing(painter, target);
+                return true;
+            },
+            size, devicePixelRatio, background));
+    });
 }
 
 void BandedPixmap::paint(QPainter& painter, QPoint origin) const

@@ -4,9 +4,11 @@
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -41,6 +43,11 @@ public:
     // The same picture, kept as a BandedPixmap: the panels are wide, and plain in the middle.
     BandedPixmap banded(const QString& path, QSize size, qreal devicePixelRatio,
                         QColor background = Qt::transparent);
+    // Draws a picture that is not in the artwork: `drawing` paints it into the rectangle it
+    // is given, and `id`, naming all that it is drawn from, keeps it apart from others.
+    using Drawing = std::function<void(QPainter&, const QRectF&)>;
+    BandedPixmap banded(const QString& id, const Drawing& drawing, QSize size,
+                        qreal devicePixelRatio, QColor background = Qt::transparent);
     // Draws the picture ahead and keeps it packed (its pixels compressed, a few kilobytes)
     // until pixmap() is first asked for it, which then unpacks it instead of drawing it: for
     // pictures that may be needed at short notice but are too many to keep as pixmaps.
@@ -75,6 +82,9 @@ private:
     }
 
     static QImage draw(const QString& path, QSize size, qreal devicePixelRatio, QColor background);
+    // Draws with `drawing`, which says whether it found anything to draw.
+    static QImage draw(const std::function<bool(QPainter&, const QRectF&)>& drawing, QSize size,
+                       qreal devicePixelRatio, QColor background);
     // The picture kept under `key`, made by `make` the first time.
     template <typename T, typename Make>
     static T cached(QHash<Key, T>& kept, const Key& key, Make make)

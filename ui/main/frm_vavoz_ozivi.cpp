@@ -87,7 +87,7 @@ void frmVavozOzivi::load()
     InitPromos();
     bindPanels();
     InitMainWindow();
-    ReportRulesProblems(this, rules);
+    ReportRulesProblems(this, rules, MissingGames());
     qCInfo(lcStartup, "main window loaded");
 }
 
@@ -164,7 +164,8 @@ void frmVavozOzivi::InitMainWindow()
 
 QWidget* frmVavozOzivi::FindControl(const QString& name) const
 {
-    return findChild<QWidget*>(name);
+    // An empty name would match any control: a game without artwork has no panel of its own.
+    return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
 }
 
 void frmVavozOzivi::placeInTabOrder()

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -66,6 +67,10 @@ public:
     void ApplyPanelSlot(const Lotto& lotto);
     void ApplyPanelLayout();
 
+    // The keys of the games the settings play that the catalogue does not define (their
+    // rules file removed or broken): their slots stay empty.
+    QStringList MissingGames() const;
+
     // Numbers on the panels.
     void ShowLotteryBalls(const Lotto& lotto, bool visible);
     void ShowAllBalls(bool visible);
@@ -115,6 +120,9 @@ private:
     void endProgram();
 
     LotteryPanel* panelOf(const Lotto& lotto) const;
+    // Binds each slot's panel for games without artwork of their own to the game the
+    // settings put in that slot, if any.
+    void PlaceGamesWithoutArtwork();
     // Whether the panel shows numbers, that is whether its lottery was drawn.
     static bool IsDrawn(const LotteryPanel& panel);
     // The titles of the menu bar, as the menus are made.
@@ -152,7 +160,12 @@ private:
     QLabel* lblThinkLucky = nullptr;
     QLabel* Label1 = nullptr;
     LinkLabel* lblCompany = nullptr;
-    std::array<LotteryPanel*, 31> m_panels{};
+    // Every panel: one for each built-in lottery, then one for each slot for the games
+    // without artwork of their own.
+    std::vector<LotteryPanel*> m_panels;
+    std::array<LotteryPanel*, 5> m_gamePanels{};
+    // The games without artwork whose numbers are shown, wherever their panel is.
+    QSet<QString> m_shownGames;
 
     QMenu* mnuLottery = nullptr;
 };

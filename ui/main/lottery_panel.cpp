@@ -1,6 +1,8 @@
 #include "ui/main/lottery_panel.h"
 
+#include "catalogue/catalogue.h"
 #include "catalogue/rules.h"
+#include "ui/common/game_artwork.h"
 #include "ui/common/twips.h"
 #include "ui/main/artwork.h"
 
@@ -159,10 +161,28 @@ bool BallLabel::event(QEvent* event)
 }
 
 LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent)
-    : QWidget(parent), m_row(row), m_artwork(artwork), m_picture(PanelPicture(row))
+    : QWidget(parent), m_row(&row), m_artwork(artwork), m_picture(PanelPicture(row))
 {
     setObjectName(QString::fromLatin1(row.picture));
     setGeometry(QRect(QPoint(FromTwips(panel::Left), FromTwips(row.designTop)), PanelSize()));
+    setUp();
+    std::vector<int> lefts;
+    for (int i = 0; i < row.labels; ++i)
+        lefts.push_back(BallLeft(row, i));
+    makeLabels(QString::fromLatin1(row.balls), lefts, row.labels - ExtraLabelCount(row));
+}
+
+LotteryPanel::LotteryPanel(int slot, ArtworkCache& artwork, QWidget* parent)
+    : QWidget(parent), m_artwork(artwork), m_slot(slot)
+{
+    setObjectName(QStringLiteral("picGameSlot%1").arg(slot));
+    setGeometry(QRect(QPoint(FromTwips(panel::Left), FromTwips(panel::SlotTops[size_t(slot)])),
+                      PanelSize()));
+    setUp();
+}
+
+void LotteryPanel::setUp()
+{
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -185,17 +205,55 @@ LotteryPanel::LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* 
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(0x1d, 0x1d, 0x1f));
     setPalette(colours);
+}
 
-    const QString arrayName = QString::fromLatin1(row.balls);
-    const int mainCount = row.labels - ExtraLabelCount(row);
-    for (int i = 0; i < row.labels; ++i) {
+void LotteryPanel::makeLabels(const QString& arrayName, const std::vector<int>& lefts,
+                              int mainCount)
+{
+    qDeleteAll(m_labels);
+    m_labels.clear();
+    m_mainLabels = mainCount;
+    for (int i = 0; i < int(lefts.size()); ++i) {
         auto* label = new BallLabel(arrayName, i, i >= mainCount, this);
-        label->setGeometry(FromTwips(BallLeft(row, i)), FromTwips(panel::BallTop),
+        label->setGeometry(FromTwips(lefts[size_t(i)]), FromTwips(panel::BallTop),
                            FromTwips(panel::BallWidth), FromTwips(panel::BallHeight));
         m_labels.append(label);
     }
 }
 
+QString LotteryPanel::key() const
+{
+    return m_row ? QString::fromLatin1(m_row->key) : m_key;
+}
+
+Lotto* LotteryPanel::lottery() const
+{
+    const QString shown = key();
+    return shown.isEmpty() ? nullptr : colLotteries.Find(shown);
+}
+
+void LotteryPanel::bind(const Lotto* game)
+{
+    if (m_row)
+        return;
+    const QString key = game ? game->Key() : QString();
+    const QString shape =
+        game ? QStringLiteral("%1+%2").arg(game->MainBalls()).arg(game->ExtraBalls()) : QString();
+    if (key != m_key || shape != m_shape) {
+        // New labels, hidden and blank until the game's numbers are shown on them.
+        const int mainCount = game ? game->MainBalls() : 0;
+        makeLabels(QStringLiteral("lblGameSlot%1").arg(m_slot),
+                   game ? DrawnBallLefts(mainCount, game->ExtraBalls()) : std::vector<int>(),
+                   mainCount);
+        for (BallLabel* label : m_labels)
+            label->hide();
+        m_key = key;
+        m_shape = shape;
+    }
+    m_look = game ? LookId(LookOf(*game)) : QString();
+    setAccessibleName(game ? game->Name() : QString());
+    update();
+}
 void LotteryPanel::prepareArtwork(const PanelRow& row, ArtworkCache& artwork, qreal ratio,
                                   QColor background)
 {
@@ -208,8 +266,20 @@ void LotteryPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    m_artwork.banded(m_picture, size(), ratio, palette().color(backgroundRole()))
-        .paint(painter, QPoint(0, 0));
+    const QColor background = palette().color(backgroundRole());
+    if (m_row) {
+        m_artwork.banded(m_picture, size(), ratio, background).paint(painter, QPoint(0, 0));
+    } else if (const Lotto* game = lottery()) {
+        const GameLook look = LookOf(*game);
+        m_artwork
+            .banded(
+                m_look,
+                [look](QPainter& on, const QRectF& target) { DrawGamePanel(on, target, look); },
+                size(), ratio, background)
+            .paint(painter, QPoint(0, 0));
+    } else {
+        painter.fillRect(rect(), background);
+    }
     const QSize ball(BallDiameter, BallDiameter);
     const QString text = notice();
     for (const BallLabel* label : m_labels) {
@@ -232,7 +302,7 @@ void LotteryPanel::paintEvent(QPaintEvent*)
 
 QString LotteryPanel::notice() const
 {
-    const Lotto* lotto = PanelLottery(m_row);
+    const Lotto* lotto = lottery();
     return lotto ? EndedText(*lotto) : QString();
 }
 

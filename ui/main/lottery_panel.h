@@ -7,6 +7,8 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <vector>
+
 class QPainter;
 
 namespace vexa {
@@ -51,13 +53,32 @@ private:
 // The keyboard reaches it with Tab: Space or Enter act as a left click, the context-menu key
 // or Shift+F10 as a right click. Screen readers see it as a button named after the lottery,
 // with its numbers inside, offering the same two actions.
+//
+// Each built-in lottery has a panel of its own. A game without artwork of its own (one a
+// rules file defines) is shown on the panel of the slot the settings give it, one for each
+// slot, drawn for whichever game it is bound to.
 class LotteryPanel : public QWidget
 {
     Q_OBJECT
 public:
+    // The panel of a built-in lottery.
     LotteryPanel(const PanelRow& row, ArtworkCache& artwork, QWidget* parent);
+    // The panel of `slot` for games without artwork of their own; bound to none yet.
+    LotteryPanel(int slot, ArtworkCache& artwork, QWidget* parent);
 
-    const PanelRow& row() const { return m_row; }
+    // The built-in lottery's row; nullptr for a slot's panel.
+    const PanelRow* row() const { return m_row; }
+    // The key of the lottery shown: the built-in one's, or the bound game's (empty for none).
+    QString key() const;
+    // That lottery in the program's catalogue now, or nullptr.
+    Lotto* lottery() const;
+    // How many of the labels, from the left, show main balls.
+    int mainLabelCount() const { return m_mainLabels; }
+
+    // Binds a slot's panel to `game` (nullptr for none), with a label for each of its balls,
+    // drawn from its look. Binding it to the game it shows already keeps its numbers.
+    void bind(const Lotto* game);
+
     // What the panel says across its balls in place of numbers: "Ended on 6 May 2011" for a
     // game that is no longer drawn; empty otherwise.
     QString notice() const;
@@ -87,10 +108,18 @@ protected:
 private:
     void paintNotice(QPainter& painter, const QString& text) const;
 
-    const PanelRow& m_row;
+    void setUp();
+    void makeLabels(const QString& arrayName, const std::vector<int>& lefts, int mainCount);
+
+    const PanelRow* m_row = nullptr;
     ArtworkCache& m_artwork;
-    QString m_picture;
+    QString m_picture; // a built-in lottery's artwork
+    int m_slot = -1;
+    QString m_key;   // the game a slot's panel is bound to
+    QString m_shape; // what its labels were made for
+    QString m_look;  // what its picture is drawn from
     QList<BallLabel*> m_labels;
+    int m_mainLabels = 0;
     bool m_byKeyboard = false;
 };
 

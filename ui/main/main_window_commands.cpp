@@ -102,8 +102,10 @@ void frmVavozOzivi::openOptions()
         // Numbers drawn under the old rules may not exist under the new ones: the lotteries
         // are made afresh and the panels emptied until the next draw.
         const RulesReport rules = InitLotteriesInForce(m_settings);
-        ReportRulesProblems(this, rules);
         ShowAllBalls(false);
+        // The games the rules define may have come or gone, and their slots with them.
+        ApplyPanelLayout();
+        ReportRulesProblems(this, rules, MissingGames());
     }
 }
 
@@ -143,7 +145,7 @@ void frmVavozOzivi::CopyPicks()
     }
     QStringList lines;
     for (const LotteryPanel* panel : panels) {
-        if (const Lotto* lotto = PanelLottery(panel->row()); lotto && IsDrawn(*panel))
+        if (const Lotto* lotto = panel->lottery(); lotto && IsDrawn(*panel))
             lines << PickLine(*lotto);
     }
     if (!lines.isEmpty())

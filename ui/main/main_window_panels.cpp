@@ -46,25 +46,29 @@ using namespace main_window;
 
 void frmVavozOzivi::createPanels()
 {
-    for (std::size_t i = 0; i < PanelTable.size(); ++i) {
-        const PanelRow& row = PanelTable[i];
-        auto* panel = new LotteryPanel(row, m_artwork, fraResults);
+    const auto bindHandlers = [this](LotteryPanel* panel) {
         // Hidden until the load has read which lotteries are played, and with no numbers.
         panel->hide();
         for (BallLabel* label : panel->labels())
             label->hide();
-        m_panels[i] = panel;
+        m_panels.push_back(panel);
         panel->setAccessibleDescription(
             QStringLiteral("Click, Space or Enter for new numbers; right-click, the menu key or "
                            "Shift+F10 for the Lottery menu"));
-        connect(panel, &LotteryPanel::released, this, [this, &row](Qt::MouseButton button) {
-            if (Lotto* lotto = PanelLottery(row))
+        connect(panel, &LotteryPanel::released, this, [this, panel](Qt::MouseButton button) {
+            if (Lotto* lotto = panel->lottery())
                 PanelClicked(*lotto, button);
         });
-        connect(panel, &LotteryPanel::hovered, panel, [panel, &row] {
-            if (const Lotto* lotto = PanelLottery(row))
+        connect(panel, &LotteryPanel::hovered, panel, [panel] {
+            if (const Lotto* lotto = panel->lottery())
                 panel->setToolTip(PanelToolTip(*lotto));
         });
+    };
+    for (const PanelRow& row : PanelTable)
+        bindHandlers(new LotteryPanel(row, m_artwork, fraResults));
+    for (int slot = 0; slot < panel::SlotCount; ++slot) {
+        m_gamePanels[size_t(slot)] = new LotteryPanel(slot, m_artwork, fraResults);
+        bindHandlers(m_gamePanels[size_t(slot)]);
     }
 }
 
@@ -72,7 +76,9 @@ void frmVavozOzivi::bindPanels()
 {
     // Each panel is named after its lottery, as the catalogue (and the rules in force) made it.
     for (LotteryPanel* panel : m_panels) {
-        if (const Lotto* lotto = PanelLottery(panel->row())) {
+        if (!panel->row())
+            continue; // bound as they are placed
+        if (const Lotto* lotto = panel->lottery()) {
             panel->setToolTip(PanelToolTip(*lotto));
             panel->setAccessibleName(lotto->Name());
         }
@@ -99,12 +105,54 @@ void frmVavozOzivi::ApplyPanelSlot(const Lotto& lotto)
     }
 }
 
+void frmVavozOzivi::PlaceGamesWithoutArtwork()
+{
+    // A game played in a slot takes that slot's panel; of two in one slot, the later in
+    // catalogue order, as it would lie on top. One played in no slot has no panel to show in.
+    std::array<const Lotto*, panel::SlotCount> games{};
+    for (const Lotto* lotto : colLotteries) {
+        if (!lotto->Picture().isEmpty() ||
+            !lottery_settings::PlayedAsTruthValue(m_settings, lotto->Key()))
+            continue;
+        const double slot = lottery_settings::SlotAsLeadingNumber(m_settings, lotto->Key());
+        for (int s = 0; s < panel::SlotCount; ++s) {
+            if (slot == s)
+                games[size_t(s)] = lotto;
+        }
+    }
+    for (int s = 0; s < panel::SlotCount; ++s) {
+        LotteryPanel* panel = m_gamePanels[size_t(s)];
+        const Lotto* game = games[size_t(s)];
+        panel->bind(game);
+        panel->setVisible(game != nullptr);
+        if (!game)
+            continue;
+        panel->setToolTip(PanelToolTip(*game));
+        // The game's latest numbers, when they are shown, as on any panel it comes into.
+        if (m_shownGames.contains(game->Key())) {
+            DisplayLotteryBalls(*game);
+            ShowLotteryBalls(*game, true);
+        }
+    }
+}
+
+QStringList frmVavozOzivi::MissingGames() const
+{
+    QStringList missing;
+    for (const QString& key : lottery_settings::PlayedKeys(m_settings)) {
+        if (!colLotteries.Find(key.toLower()))
+            missing.append(key);
+    }
+    return missing;
+}
+
 void frmVavozOzivi::ApplyPanelLayout()
 {
     for (const Lotto* lotto : colLotteries)
         ApplyPanelVisibility(*lotto);
     for (const Lotto* lotto : colLotteries)
         ApplyPanelSlot(*lotto);
+    PlaceGamesWithoutArtwork();
     // A hint that a panel lies over is hidden as well, so that screen readers do not read
     // what nobody can see.
     const bool covered = std::any_of(m_panels.begin(), m_panels.end(), [this](QWidget* panel) {
@@ -116,8 +164,16 @@ void frmVavozOzivi::ApplyPanelLayout()
 
 LotteryPanel* frmVavozOzivi::panelOf(const Lotto& lotto) const
 {
+    // A game without artwork is on the slot's panel bound to it, if any; a built-in lottery's
+    // panel is that of the lottery with its name.
+    const bool drawn = lotto.Picture().isEmpty();
     for (LotteryPanel* panel : m_panels) {
-        const Lotto* own = PanelLottery(panel->row());
+        if (drawn) {
+            if (!panel->row() && panel->key() == lotto.Key())
+                return panel;
+            continue;
+        }
+        const Lotto* own = panel->row() ? panel->lottery() : nullptr;
         if (own && own->Name() == lotto.Name())
             return panel;
     }
@@ -126,6 +182,12 @@ LotteryPanel* frmVavozOzivi::panelOf(const Lotto& lotto) const
 
 void frmVavozOzivi::ShowLotteryBalls(const Lotto& lotto, bool visible)
 {
+    if (lotto.Picture().isEmpty()) {
+        if (visible)
+            m_shownGames.insert(lotto.Key());
+        else
+            m_shownGames.remove(lotto.Key());
+    }
     if (LotteryPanel* panel = panelOf(lotto)) {
         for (BallLabel* label : panel->labels()) // an ended game's panel shows no numbers
             label->setVisible(visible && panel->notice().isEmpty());
@@ -134,6 +196,9 @@ void frmVavozOzivi::ShowLotteryBalls(const Lotto& lotto, bool visible)
 
 void frmVavozOzivi::ShowAllBalls(bool visible)
 {
+    // Games a catalogue made afresh no longer has are hidden too.
+    if (!visible)
+        m_shownGames.clear();
     for (const Lotto* lotto : colLotteries)
         ShowLotteryBalls(*lotto, visible);
 }
@@ -150,9 +215,12 @@ void frmVavozOzivi::DisplayLotteryBalls(const Lotto& lotto)
     if (!panel)
         return;
     // The numbers come from the catalogue's own object for this lottery.
-    const Lotto& drawn = *PanelLottery(panel->row());
+    const Lotto* shown = panel->lottery();
+    if (!shown)
+        return;
+    const Lotto& drawn = *shown;
     // Rules in force may draw fewer balls than the panel has labels for: those stay blank.
-    const int panelMain = panel->row().labels - ExtraLabelCount(panel->row());
+    const int panelMain = panel->mainLabelCount();
     for (BallLabel* label : panel->labels()) {
         const int i = label->index();
         const bool extra = label->isExtra();

@@ -2,6 +2,8 @@
 
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
+
 namespace vexa {
 
 const std::array<PanelRow, PanelCount> PanelTable{{
@@ -38,9 +40,33 @@ const std::array<PanelRow, PanelCount> PanelTable{{
     {"wisconsin", "picWisconsin", "lblWisconsin", 6, 3720, {}},
 }};
 
-Lotto* PanelLottery(const PanelRow& row)
+std::vector<int> DrawnBallLefts(int mainCount, int extraCount)
 {
-    return colLotteries.Find(QLatin1String(row.key));
+    mainCount = std::clamp(mainCount, 0, int(panel::MainBallLefts.size()));
+    extraCount = std::clamp(extraCount, 0, Lotto::ExtraSlots);
+    std::vector<int> lefts(panel::MainBallLefts.begin(), panel::MainBallLefts.begin() + mainCount);
+    if (extraCount == 0 || mainCount == 0)
+        return lefts;
+    // As on EuroMillions' panel: the first extra ball at least 355 twips clear of the last
+    // main ball, two extra balls 740 apart; a single one where Powerball's stands.
+    constexpr int Gap = 355;
+    constexpr int ExtraPitch = 740;
+    const int first =
+        std::max(extraCount == 1 ? 4620 : 4290, lefts.back() + panel::BallWidth + Gap);
+    constexpr int Room = panel::Width - panel::Left; // clear of the panel's right edge
+    if (first + (extraCount - 1) * ExtraPitch + panel::BallWidth <= Room) {
+        for (int k = 0; k < extraCount; ++k)
+            lefts.push_back(first + k * ExtraPitch);
+        return lefts;
+    }
+    // Seven main balls with extra ones: every ball evenly spaced, the extra ones a little apart.
+    constexpr int SmallGap = 200;
+    const int start = panel::MainBallLefts[0];
+    const int pitch = (Room - panel::BallWidth - start - SmallGap) / (mainCount + extraCount - 1);
+    lefts.clear();
+    for (int i = 0; i < mainCount + extraCount; ++i)
+        lefts.push_back(start + i * pitch + (i >= mainCount ? SmallGap : 0));
+    return lefts;
 }
 
 } // namespace vexa

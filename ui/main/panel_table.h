@@ -3,6 +3,7 @@
 #include "model/lotto.h"
 
 #include <array>
+#include <vector>
 
 namespace vexa {
 
@@ -50,8 +51,9 @@ constexpr int BallLeft(const PanelRow& row, int index)
     return index < mainCount ? panel::MainBallLefts[index] : row.extraLefts[index - mainCount];
 }
 
-// The lottery of the program's catalogue that this panel shows; nullptr before the catalogue
-// is made.
-Lotto* PanelLottery(const PanelRow& row);
+// Where the numbers stand on the panel of a game without artwork of its own, in twips: the
+// main balls where every panel has them, then the extra balls, set apart as on the built-in
+// panels; all of them closer together when that would not fit.
+std::vector<int> DrawnBallLefts(int mainCount, int extraCount);
 
 } // namespace vexa

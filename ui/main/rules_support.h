@@ -2,6 +2,8 @@
 
 #include "catalogue/rules.h"
 
+#include <QStringList>
+
 class QWidget;
 
 namespace vexa {
@@ -16,9 +18,11 @@ RulesReport InitLotteriesInForce(const SettingsStore& settings);
 // chosen or left in the options, or one edited while the program runs.
 bool RulesChangedSinceApplied(const SettingsStore& settings);
 
-// Says once, after the window has come up, what was wrong with the rules files; nothing when
-// the report found no problem.
-void ReportRulesProblems(QWidget* window, const RulesReport& report);
+// Says once, after the window has come up, what was wrong with the rules files and which
+// games the settings play that are no longer defined (their keys, `missing`); nothing when
+// there is neither.
+void ReportRulesProblems(QWidget* window, const RulesReport& report,
+                         const QStringList& missing = {});
 
 // A panel's tool tip: the lottery's name, and where its rules come from when they are not
 // the built-in ones.

@@ -6,6 +6,7 @@
 #include "settings/lottery_settings.h"
 #include "shell/open_url.h"
 #include "ui/common/dialog_support.h"
+#include "ui/common/game_artwork.h"
 #include "ui/common/kept_labels.h"
 #include "ui/common/label_size.h"
 #include "ui/common/sorted_lists.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -345,7 +347,9 @@ void frmOdds::ShowLotteryPage(const Lotto& lottery)
 {
     fraLottery->setTitle(lottery.Title());
     BringToFront(fraLottery);
-    picLottery->setPixmap(imgLottery(lottery.Logo().toInt()));
+    // A game without a logo of its own (one a rules file defines) has one drawn for it.
+    picLottery->setPixmap(lottery.Logo().isEmpty() ? DrawnLogo(lottery)
+                                                   : imgLottery(lottery.Logo().toInt()));
     lblDescription->setText(PageText(lottery));
     lblOddsOverall->setText(lottery.OddsOverall());
     FitToContents(lblOddsOverall);
@@ -385,6 +389,18 @@ QString frmOdds::imgLotteryResource(int position)
     if (position < 1 || position > LogoCount)
         return {};
     return QStringLiteral(":/logos/lottery-%1.svg").arg(position, 2, 10, QLatin1Char('0'));
+}
+
+QPixmap frmOdds::DrawnLogo(const Lotto& lottery) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap logo(QSize(LogoWidth, LogoHeight) * ratio);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    DrawGameBadge(painter, QRectF(QPointF(0, 0), QSizeF(logo.size())), LookOf(lottery));
+    painter.end();
+    logo.setDevicePixelRatio(ratio);
+    return logo;
 }
 
 QPixmap frmOdds::imgLottery(int position) const

@@ -61,6 +61,8 @@ public:
     // (a lottery's Logo names its position). Empty outside 1 to 32.
     static QString imgLotteryResource(int position);
     QPixmap imgLottery(int position) const;
+    // The logo drawn for a lottery without one of its own, from its look.
+    QPixmap DrawnLogo(const Lotto& lottery) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -187,6 +187,10 @@ void frmOptions::createRulesTab(TwipsLayout& layout)
         holds = tr("The shipped file, checked on %1, changes %2 and marks %3 as ended")
                     .arg(RulesDateText(shipped.asOf), games(shipped.changed))
                     .arg(shipped.ended);
+        if (shipped.added > 0)
+            holds += tr(", adds %1, not played until you choose them")
+                         .arg(shipped.added == 1 ? tr("1 new game")
+                                                 : tr("%1 new games").arg(shipped.added));
         if (shipped.confirmed > 0)
             holds += tr(", and confirm %1 unchanged").arg(shipped.confirmed);
         holds += tr("; the other %1 keep the catalogue's rules, not checked since. ")
@@ -406,6 +410,12 @@ void frmOptions::cmdOK_Click()
         if (const Lotto* lottery =
                 colLotteries.Find(lstNotPlayed->item(row)->data(LotteryKeyRole).toString()))
             SaveNotPlayedLottery(values, *lottery);
+    }
+    // A game played here before whose rules are gone has no entry to keep it: this choice
+    // gives its place up.
+    for (const QString& key : lottery_settings::PlayedKeys(m_store)) {
+        if (!colLotteries.Find(key.toLower()))
+            values.append(lottery_settings::NotPlayedEntries(key));
     }
     values.append({rules::SettingsSection, rules::KeyUseUpdated,
                    chkUpdatedRules->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
