@@ -504,6 +504,13 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
         {"649", 7, "1 in 8.3"},
         {"colorado", 4, "1 in 32"},
         {"massachusetts", 1, "1 in 7,059,052"},
+        {"eurojackpot", 1, "1 in 139,838,160"},
+        {"setforlife", 8, "1 in 15"},
+        {"irishlotto", 2, "1 in 1,789,596"},
+        {"lotto6aus49", 9, "1 in 76"},
+        {"superenalotto", 4, "1 in 11,907"},
+        {"lottoamerica", 9, "1 in 17"},
+        {"dailygrand", 9, "1 in 12.3"},
     };
     for (const Published& p : published) {
         SCOPED_TRACE(p.key);
@@ -556,6 +563,39 @@ TEST(ShippedRules, ApplyWithoutProblemsAndMatchThePublishedOdds)
     }
 }
 
+// Today's games the built-in catalogue lacks come after it, in the file's order, unplayed
+// until chosen; each is titled in one of Vexa's regions, coloured, and names its extra balls.
+TEST(ShippedRules, AddTodaysGamesAfterTheBuiltInOnes)
+{
+    InitLotteries();
+    const RulesReport report = InitLotteries({ShippedUpdatedRules});
+    const QStringList added{"eurojackpot",   "setforlife",   "irishlotto", "lotto6aus49",
+                            "superenalotto", "lottoamerica", "dailygrand"};
+    EXPECT_EQ(report.added, added);
+    ASSERT_EQ(colLotteries.Count(), LotteryCount + added.size());
+    const QStringList regions{"USA", "Canada", "UK", "Europe"};
+    for (int n = 0; n < added.size(); ++n) {
+        const Lotto& game = *colLotteries.Item(LotteryCount + 1 + n);
+        SCOPED_TRACE(game.Key().toStdString());
+        EXPECT_EQ(game.Key(), added[n]);
+        EXPECT_TRUE(regions.contains(game.Country())) << game.Title().toStdString();
+        EXPECT_TRUE(game.Colour().startsWith(QLatin1Char('#')));
+        EXPECT_EQ(game.ExtraName().isEmpty(), game.ExtraBalls() == 0);
+        EXPECT_TRUE(game.Picture().isEmpty() && game.Logo().isEmpty());
+        EXPECT_TRUE(game.IsDrawable());
+        EXPECT_FALSE(game.EndedOn().isValid());
+    }
+    const Lotto& germany = *colLotteries.Find(QStringLiteral("lotto6aus49"));
+    EXPECT_EQ(germany.ExtraLower(), 0) << "the Superzahl is a digit";
+    EXPECT_EQ(colLotteries.Find(QStringLiteral("eurojackpot"))->OddsOverall(),
+              QStringLiteral("1 in 32"));
+    // What the Rules tab counts: ten games changed, three ended, seven added.
+    const UpdatedRulesSummary summary = SummariseUpdatedRules(ShippedUpdatedRules);
+    EXPECT_EQ(summary.added, added.size());
+    EXPECT_EQ(summary.changed, 10);
+    EXPECT_EQ(summary.ended, 3);
+}
+
 // The league table ranks by the odds in force: UK Lotto's sixth prize makes it one of the
 // easiest games to win something in.
 TEST(ShippedRules, LeagueOrderFollowsTheOddsInForce)
@@ -581,9 +621,10 @@ double shownOdds(const QString& key)
     return ok ? n : 1e18;
 }
 
-// A changed or new game ranks by the figure it shows, then by its exact odds (Thunderball's
-// 12.38 before EuroMillions' 12.97, both shown as "1 in 13"), and the figures shown never fall
-// along the table but at the one place the stored order has them fall.
+// A changed or new game ranks by the figure it shows, then by its exact odds (Set For Life's
+// "1 in 12.4" before Thunderball's 12.38 and EuroMillions' 12.97, both shown as "1 in 13"),
+// and the figures shown never fall along the table but at the one place the stored order has
+// them fall.
 TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
 {
     InitLotteries();
@@ -592,6 +633,8 @@ TEST(ShippedRules, ChangedGamesRankExactlyAndTheFiguresShownNeverFall)
     ASSERT_EQ(order.size(), LotteryCount + report.added.size());
     EXPECT_LT(order.indexOf(QStringLiteral("thunderball")),
               order.indexOf(QStringLiteral("euromillions")));
+    EXPECT_LT(order.indexOf(QStringLiteral("setforlife")),
+              order.indexOf(QStringLiteral("thunderball")));
     // The built-in games keep their stored sequence among themselves.
     QStringList builtIn = BuiltInOddsOrder();
     QStringList kept = order;

@@ -690,7 +690,7 @@ TEST(Rules, EndedGamesAreNotDrawnUnlessAskedFor)
 
     const Result all = pick({QStringLiteral("--updated-rules")});
     EXPECT_EQ(all.exitCode, 0);
-    EXPECT_EQ(lines(all.out).size(), 28) << "31 lotteries but the three that ended";
+    EXPECT_EQ(lines(all.out).size(), 35) << "31 lotteries but the three that ended, and 7 new";
     EXPECT_FALSE(all.out.contains("Daily Play"));
     EXPECT_TRUE(all.err.contains("leaves out UK: Daily Play")) << all.err.toStdString();
     EXPECT_TRUE(all.err.contains("USA: Hot Lotto")) << all.err.toStdString();
