@@ -304,7 +304,11 @@ void frmOdds::FillSelector(bool includeAll)
 
 bool frmOdds::AddSelectorEntry(const Lotto& lottery, bool includeAll)
 {
-    const std::optional<bool> played = lottery_settings::PlayedAsNumber(m_store, lottery.Key());
+    std::optional<bool> played = lottery_settings::PlayedAsNumber(m_store, lottery.Key());
+    // A game a rules file adds has no setting until the options dialog saves one: it is not
+    // played yet, which is not the unreadable value that leaves a lottery out.
+    if (!played && IsNewGame(lottery))
+        played = false;
     if (!played)
         return false;
     if (*played || includeAll)
