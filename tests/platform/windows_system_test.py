@@ -35,6 +35,9 @@ import zipfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 from desktop_session import DesktopSession, fail, need, wait_for  # noqa: E402
 
+# How every Wine run of the tests sets its prefix up.
+PREPARE_PREFIX = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
+                              "wine-prefix.sh")
 STARTUP = 120  # seconds Wine may take to start the program on a busy machine
 
 
@@ -46,8 +49,9 @@ class Wine:
         self.root = os.path.join(session._tmp.name, "wine")
         self.env = dict(session.env, WINEPREFIX=self.root, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.run(["wineboot", "--init"])
-        self.run(["wineserver", "-w"])
+        prepared = self.run(["sh", PREPARE_PREFIX])
+        if prepared.returncode != 0:
+            fail("the Wine prefix could not be made: " + prepared.stdout.decode(errors="replace"))
 
     def run(self, command, timeout=300):
         return subprocess.run(command, env=self.env, stdout=subprocess.PIPE,
