@@ -246,9 +246,23 @@ def registry_values(wine, root, key):
     return values
 
 
+def elevation_asked(setup):
+    """The level of rights the installer's manifest asks Windows for when it starts. Wine
+    grants every program an administrator's rights and shows no prompt, so this is where a
+    user who is not an administrator is seen to be asked for nothing: "highestAvailable"
+    raises an administrator and lets anyone else run as they are."""
+    with open(setup, "rb") as f:
+        found = re.search(rb'requestedExecutionLevel\s+level="(\w+)"', f.read())
+    return found.group(1).decode() if found else None
+
+
 def installer(setup, mode):
     need("wine")
     how = INSTALL_MODES[mode]
+    asked = elevation_asked(setup)
+    if asked != "highestAvailable":
+        fail(f"the installer asks for {asked!r}: a user who is not an administrator could not "
+             "install it for themselves")
     with DesktopSession() as session:
         wine = Wine(session)
         result = wine.run(["wine", setup, "/S"] + how["switches"])
