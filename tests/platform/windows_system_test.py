@@ -19,7 +19,8 @@ Wine prefix of its own:
   installer-user <setup>
                        the same for one user (/S /CurrentUser, what a non-administrator gets):
                        Vexa in the user's local Programs folder, the user's own Start menu,
-                       the entry under HKCU.
+                       the entry under HKCU. Both check that the installer asks Windows for no
+                       more rights than the user has (its manifest), which Wine cannot show.
 
 Settings are saved the way a person does it: Tools > Options..., then OK.
 """
