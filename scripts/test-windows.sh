@@ -24,7 +24,7 @@ cleanup() {
 trap cleanup EXIT
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  wineboot --init >/dev/null 2>&1 && wineserver -w
+  sh cmake/wine-prefix.sh
   cd "$1" && ctest --output-on-failure -j "$2"
 ' bash "$dir" "$jobs" || status=$?
 exit "$status"

@@ -9,11 +9,18 @@ Wine prefix of its own:
                        tmpfs, which Wine sees as a full disk) fails, says where and why, and
                        leaves the old file as it was with nothing beside it; needs the right
                        to mount, and is skipped (exit 77) without it;
-  installer <setup>    a silent install (/S); the program started from where the Start-menu
-                       shortcut points shows its splash and then its main window; "Think Lucky"
-                       fills the panels; settings saved land in the user's own folder and the
-                       installed file stays as shipped; a silent uninstall leaves no installed
-                       file, no shortcut and no uninstall entry, and keeps the user's settings.
+  installer <setup>    a silent install (/S), for everyone: Program Files, the all-users Start
+                       menu, the uninstall entry under HKLM with version, publisher, icon and
+                       size; the program started from where the Start-menu shortcut points
+                       shows its splash and then its main window; "Think Lucky" fills the
+                       panels; settings saved land in the user's own folder and the installed
+                       file stays as shipped; the registered quiet uninstall leaves no installed
+                       file, no shortcut and no uninstall entry, and keeps the user's settings;
+  installer-user <setup>
+                       the same for one user (/S /CurrentUser, what a non-administrator gets):
+                       Vexa in the user's local Programs folder, the user's own Start menu,
+                       the entry under HKCU. Both check that the installer asks Windows for no
+                       more rights than the user has (its manifest), which Wine cannot show.
 
 Settings are saved the way a person does it: Tools > Options..., then OK.
 """
@@ -29,6 +36,9 @@ import zipfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 from desktop_session import DesktopSession, fail, need, wait_for  # noqa: E402
 
+# How every Wine run of the tests sets its prefix up.
+PREPARE_PREFIX = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
+                              "wine-prefix.sh")
 STARTUP = 120  # seconds Wine may take to start the program on a busy machine
 
 
@@ -40,8 +50,9 @@ class Wine:
         self.root = os.path.join(session._tmp.name, "wine")
         self.env = dict(session.env, WINEPREFIX=self.root, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.run(["wineboot", "--init"])
-        self.run(["wineserver", "-w"])
+        prepared = self.run(["sh", PREPARE_PREFIX])
+        if prepared.returncode != 0:
+            fail("the Wine prefix could not be made: " + prepared.stdout.decode(errors="replace"))
 
     def run(self, command, timeout=300):
         return subprocess.run(command, env=self.env, stdout=subprocess.PIPE,
@@ -56,6 +67,14 @@ class Wine:
 
     def windows(self, unix_path):
         return self.run(["winepath", "-w", unix_path]).stdout.decode().strip()
+
+    def variable(self, name):
+        """A Windows environment variable as the prefix's programs see it."""
+        out = self.run(["wine", "cmd", "/c", f"echo %{name}%"]).stdout.decode(errors="replace")
+        value = out.strip().splitlines()[-1].strip() if out.strip() else ""
+        if not value or value == f"%{name}%":
+            fail(f"Wine has no {name}: {out!r}")
+        return value
 
     def user_files(self, name):
         """Every file called name under the users' folders of the prefix."""
@@ -202,17 +221,64 @@ def shortcut_target(lnk):
     return found[0].decode("latin-1")
 
 
-def installer(setup):
+UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vexa"
+
+# How the installer installs, by its command line: for everyone (an administrator's default) or
+# for the user alone (a non-administrator's only way; Wine runs everything as an administrator,
+# so the switch stands in for that). The folders are Windows environment variables.
+INSTALL_MODES = {
+    "everyone": dict(switches=[], folder=("ProgramW6432", "Vexa"), registry="HKLM",
+                     start_menu="ProgramData", other_registry="HKCU"),
+    "user": dict(switches=["/CurrentUser"], folder=("LOCALAPPDATA", "Programs\\Vexa"),
+                 registry="HKCU", start_menu="APPDATA", other_registry="HKLM"),
+}
+
+
+def registry_values(wine, root, key):
+    """The values of a registry key as {name: text}, or None when there is no such key."""
+    result = wine.run(["wine", "reg", "query", f"{root}\\{key}"])
+    if result.returncode != 0:
+        return None
+    values = {}
+    for line in result.stdout.decode(errors="replace").splitlines():
+        found = re.match(r"^\s+(\S.*?)\s+(REG_\w+)\s+(.*?)\s*$", line)
+        if found:
+            values[found.group(1)] = found.group(3)
+    return values
+
+
+def elevation_asked(setup):
+    """The level of rights the installer's manifest asks Windows for when it starts. Wine
+    grants every program an administrator's rights and shows no prompt, so this is where a
+    user who is not an administrator is seen to be asked for nothing: "highestAvailable"
+    raises an administrator and lets anyone else run as they are."""
+    with open(setup, "rb") as f:
+        found = re.search(rb'requestedExecutionLevel\s+level="(\w+)"', f.read())
+    return found.group(1).decode() if found else None
+
+
+def installer(setup, mode):
     need("wine")
+    how = INSTALL_MODES[mode]
+    asked = elevation_asked(setup)
+    if asked != "highestAvailable":
+        fail(f"the installer asks for {asked!r}: a user who is not an administrator could not "
+             "install it for themselves")
     with DesktopSession() as session:
         wine = Wine(session)
-        result = wine.run(["wine", setup, "/S"])
+        result = wine.run(["wine", setup, "/S"] + how["switches"])
         if result.returncode != 0:
             fail(f"the silent install failed ({result.returncode}): {result.stdout.decode()}")
         wine.run(["wineserver", "-w"])
-        install = wine.unix("C:\\Program Files\\Vexa")
+        variable, below = how["folder"]
+        expected = wine.variable(variable) + "\\" + below
+        install = wine.unix(expected)
         if not os.path.isdir(install):
-            fail("nothing was installed under C:\\Program Files\\Vexa")
+            fail(f"nothing was installed under {expected}")
+        for elsewhere in {"C:\\Program Files\\Vexa",
+                          wine.variable("LOCALAPPDATA") + "\\Programs\\Vexa"} - {expected}:
+            if os.path.exists(wine.unix(elsewhere)):
+                fail(f"installed {mode} under {elsewhere} as well as {expected}")
         installed = sorted(os.path.relpath(os.path.join(d, f), install)
                            for d, _, fs in os.walk(install) for f in fs)
         for needed in ("bin/vexa.exe", "bin/vexa-pick.exe", "bin/Qt6Core.dll",
@@ -223,16 +289,43 @@ def installer(setup):
                 fail(f"{needed} was not installed: {installed}")
         if "bin/VXA.ini" in installed:
             fail("a VXA.ini beside the installed program would make it a portable copy")
+
+        # Apps & features: the entry in the mode's own part of the registry, and not the other.
+        entry = registry_values(wine, how["registry"], UNINSTALL_KEY)
+        if entry is None:
+            fail(f"no uninstall entry under {how['registry']}")
+        if registry_values(wine, how["other_registry"], UNINSTALL_KEY) is not None:
+            fail(f"an uninstall entry under {how['other_registry']} too")
+        program_path = expected + "\\bin\\vexa.exe"
+        for name, value in (("DisplayName", "Vexa"), ("DisplayVersion", "3.0.81"),
+                            ("Publisher", "www.vexa.example"), ("DisplayIcon", program_path),
+                            ("InstallLocation", expected)):
+            if entry.get(name, "").lower() != value.lower():
+                fail(f"the uninstall entry's {name} is {entry.get(name)!r}, not {value!r}")
+        if int(entry.get("EstimatedSize", "0"), 0) < 10000:  # KiB
+            fail(f"the uninstall entry gives no real size: {entry.get('EstimatedSize')!r}")
+        quiet = re.match(r'^"([^"]+)"\s*(.*)$', entry.get("QuietUninstallString", ""))
+        if not quiet:
+            fail(f"no quiet uninstall command: {entry}")
+
+        start_menu = os.path.realpath(wine.unix(wine.variable(how["start_menu"])))
         links = [os.path.join(d, f) for d, _, fs in os.walk(os.path.join(wine.root, "drive_c"))
                  for f in fs if f == "Vexa.lnk"]
-        if not links:
-            fail("no Start-menu shortcut named Vexa")
+        if len(links) != 1 or not os.path.realpath(links[0]).startswith(start_menu + os.sep):
+            fail(f"no Start-menu shortcut named Vexa under {how['start_menu']} alone: {links}")
         program = shortcut_target(links[0])
         if os.path.realpath(wine.unix(program)) != os.path.realpath(
                 os.path.join(install, "bin", "vexa.exe")):
             fail(f"the shortcut points at {program}")
         shipped = os.path.join(install, "share", "vexa", "VXA.ini")
         shipped_digest = digest(shipped)
+
+        def saved_settings():
+            """The user's settings files: those in the users' folders, less what was installed
+            there (a per-user install lies in the user's folder too)."""
+            inside = os.path.realpath(install) + os.sep
+            return [f for f in wine.user_files("VXA.ini")
+                    if not os.path.realpath(f).startswith(inside)]
 
         def think_lucky(window):
             geometry = window.get_geometry()
@@ -242,18 +335,20 @@ def installer(setup):
             click(session, window, geometry.width - 97, geometry.height - 20)
             wait_for(lambda: picture(session, window, panels) != before, 30,
                      "the panels to change after a click on Think Lucky")
-            save_options(session, window, lambda: wine.user_files("VXA.ini"))
+            save_options(session, window, saved_settings)
 
         run_program(session, wine, program, os.path.join(session._tmp.name, "vexa.log"),
                     think_lucky)
-        per_user = wine.user_files("VXA.ini")
-        if len(per_user) != 1 or "AppData" not in per_user[0]:
+        per_user = saved_settings()
+        settings = os.path.realpath(wine.unix(wine.variable("LOCALAPPDATA")))
+        if len(per_user) != 1 or not os.path.realpath(per_user[0]).startswith(settings + os.sep):
             fail(f"the settings were not saved in the user's application data: {per_user}")
         if digest(shipped) != shipped_digest:
             fail("the installed VXA.ini was changed")
 
-        # The uninstaller copies itself away and runs from there; wait for it to finish.
-        wine.run(["wine", "C:\\Program Files\\Vexa\\Uninstall.exe", "/S"])
+        # Uninstalled the way Apps & features does it, by its registered quiet command. The
+        # uninstaller copies itself away and runs from there; wait for it to finish.
+        wine.run(["wine", quiet.group(1)] + quiet.group(2).split())
 
         def removed():
             wine.run(["wineserver", "-w"], timeout=120)
@@ -263,13 +358,14 @@ def installer(setup):
         wait_for(removed, 120, "the uninstaller to remove the installed files", interval=1)
         if any(os.path.exists(link) for link in links):
             fail("the Start-menu shortcut is left after uninstalling")
-        key = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vexa"
-        if wine.run(["wine", "reg", "query", key]).returncode == 0:
-            fail("the uninstall entry is left in the registry")
-        if wine.user_files("VXA.ini") != per_user:
+        for root in ("HKLM", "HKCU"):
+            if registry_values(wine, root, UNINSTALL_KEY) is not None:
+                fail(f"the uninstall entry is left in the registry under {root}")
+        if saved_settings() != per_user:
             fail("uninstalling removed the user's settings")
         wine.stop()
-    print("installer: installed, started from its shortcut, saved per user, uninstalled clean")
+    print(f"installer ({mode}): installed under {expected}, listed under {how['registry']}, "
+          "started from its shortcut, saved per user, uninstalled clean")
 
 
 SKIPPED = 77
@@ -320,10 +416,12 @@ def disk_full(writer):
 
 def main():
     need("wine", "winepath")
-    modes = {"portable": portable, "installer": installer, "diskfull": disk_full}
+    modes = {"portable": portable, "diskfull": disk_full,
+             "installer": lambda setup: installer(setup, "everyone"),
+             "installer-user": lambda setup: installer(setup, "user")}
     if len(sys.argv) != 3 or sys.argv[1] not in modes:
         fail("usage: windows_system_test.py portable <zip> | installer <setup.exe> | "
-             "diskfull <ini_writer.exe>")
+             "installer-user <setup.exe> | diskfull <ini_writer.exe>")
     if not os.path.isfile(sys.argv[2]):
         fail(f"{sys.argv[2]} is missing: make the release first (cpack in the Windows build)")
     modes[sys.argv[1]](sys.argv[2])
