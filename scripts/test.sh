@@ -8,6 +8,7 @@
 #   4. the Windows build, its installer and zip, and their tests under Wine
 #      (scripts/test-windows.sh), building Qt for Windows into its cache first when it is not
 #      there yet (scripts/build-qt-windows.sh); VEXA_WINDOWS=0 leaves the step out by hand.
+#      Warnings stop these builds too.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test || exit 1
@@ -40,7 +41,7 @@ if [ "${VEXA_WINDOWS:-1}" = 0 ]; then
   echo "== Windows: left out (VEXA_WINDOWS=0)"
 else
   echo "== build for Windows and test under Wine"
-  bash scripts/test-windows.sh 2>&1 | tee "$logs/windows.log" || status=1
+  bash scripts/test-windows.sh -DVEXA_WARNINGS_AS_ERRORS=ON 2>&1 | tee "$logs/windows.log" || status=1
 fi
 
 # One closing line over all the test runs.
