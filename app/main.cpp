@@ -3,6 +3,7 @@
 #include "shell/frm_splash.h"
 #include "shell/startup_log.h"
 #include "ui/main/frm_vavoz_ozivi.h"
+#include "vexa_version.h"
 
 #include <QApplication>
 

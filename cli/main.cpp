@@ -4,6 +4,7 @@
 #include "cli/output_stream.h"
 #include "cli/reports.h"
 #include "settings/settings_store.h"
+#include "vexa_version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

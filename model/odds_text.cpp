@@ -104,12 +104,13 @@ bool OddsTextAgrees(const QString& text, const Probability& p)
     const auto written = readWrittenOdds(text);
     if (!written || p.favourable == 0)
         return false;
-    // The exact odds times 10^decimals, rounded down and up, against the written digits.
-    using Wide = unsigned __int128;
-    const Wide scaled = Wide(p.outcomes) * powerOfTen(written->decimals);
-    const Wide down = scaled / p.favourable;
-    const Wide up = down + (scaled % p.favourable ? 1 : 0);
-    return written->scaled == down || written->scaled == up;
+    // The written digits w are the exact odds times 10^decimals rounded down or up, when
+    // (w - 1) * favourable < outcomes * 10^decimals < (w + 1) * favourable.
+    const detail::Wide scaled = detail::wideProduct(p.outcomes, powerOfTen(written->decimals));
+    const quint64 w = written->scaled;
+    const bool aboveLower = w == 0 || detail::wideProduct(w - 1, p.favourable) < scaled;
+    return aboveLower &&
+           scaled < detail::wideSum(detail::wideProduct(w, p.favourable), p.favourable);
 }
 
 QString OddsTextLike(const QString& written, const Probability& p)
@@ -118,13 +119,11 @@ QString OddsTextLike(const QString& written, const Probability& p)
     const int decimals = form ? form->decimals : 0;
     if (decimals == 0 || p.favourable == 0)
         return OddsText(p);
-    using Wide = unsigned __int128;
     const quint64 scale = powerOfTen(decimals);
-    const Wide scaled = Wide(p.outcomes) * scale;
-    Wide n = scaled / p.favourable;
-    if ((scaled % p.favourable) * 2 >= p.favourable)
-        ++n;
-    const quint64 value = quint64(n);
+    const auto [down, rest] =
+        detail::wideDivide(detail::wideProduct(p.outcomes, scale), p.favourable);
+    // Half and over rounds up (rest * 2 >= favourable, without the doubling overflowing).
+    const quint64 value = rest >= p.favourable - rest ? down + 1 : down;
     return QStringLiteral("1 in %1.%2")
         .arg(groupDigits(value / scale))
         .arg(value % scale, decimals, 10, QLatin1Char('0'));

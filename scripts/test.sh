@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing (the test tools too), builds Vexa and runs every test headless:
-#   1. the normal build and all its tests (core, command line, windows offscreen);
-#   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   1. the normal build and all its tests (core, command line, windows offscreen), a compiler
+#      warning stopping the build;
+#   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, warnings
+#      stopping that build too;
 #   3. the INI reader and writer under libFuzzer for a minute (FUZZ_SECONDS to change);
 #   4. the Windows build, its installer and zip, and their tests under Wine
 #      (scripts/test-windows.sh), building Qt for Windows into its cache first when it is not
 #      there yet (scripts/build-qt-windows.sh); VEXA_WINDOWS=0 leaves the step out by hand.
+#      Warnings stop these builds too.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test || exit 1
@@ -18,11 +21,12 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 echo "== build and test"
-bash scripts/build.sh build -DVEXA_BUILD_TESTS=ON || exit 1
+bash scripts/build.sh build -DVEXA_BUILD_TESTS=ON -DVEXA_WARNINGS_AS_ERRORS=ON || exit 1
 (cd build && ctest --output-on-failure -j "$jobs") | tee "$logs/plain.log" || status=1
 
 echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-asan -DVEXA_BUILD_TESTS=ON -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug || exit 1
+bash scripts/build.sh build-asan -DVEXA_BUILD_TESTS=ON -DVEXA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DVEXA_WARNINGS_AS_ERRORS=ON || exit 1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -37,7 +41,7 @@ if [ "${VEXA_WINDOWS:-1}" = 0 ]; then
   echo "== Windows: left out (VEXA_WINDOWS=0)"
 else
   echo "== build for Windows and test under Wine"
-  bash scripts/test-windows.sh 2>&1 | tee "$logs/windows.log" || status=1
+  bash scripts/test-windows.sh -DVEXA_WARNINGS_AS_ERRORS=ON 2>&1 | tee "$logs/windows.log" || status=1
 fi
 
 # One closing line over all the test runs.

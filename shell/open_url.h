@@ -24,7 +24,6 @@ enum class Link {
     WinEveryWeek,  // our own page on winning a prize every week
 };
 
-// The address of a link.
 QString LinkAddress(Link link);
 
 // Where a target goes: a help page given by bare file name ("welcome.html") resolves to the

@@ -1,5 +1,7 @@
 #include "shell/version_info.h"
 
+#include "vexa_version.h"
+
 namespace vexa {
 
 VersionInfo VersionInfo::built()

@@ -232,6 +232,35 @@ TEST(OddsEngine, ReadsAndChecksPrintedOdds)
     EXPECT_FALSE(vexa::ParseOddsValue(QStringLiteral("(varies)")).has_value());
 }
 
+// Written like a figure with decimals: the odds to as many decimals, half rounded up.
+TEST(OddsEngine, WritesOddsLikeAWrittenFigure)
+{
+    struct Case {
+        const char* like;
+        Probability p;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1 in 2.50", {8, 9}, "1 in 1.13"},    // 1.125: half rounds up
+        {"1 in 2.5", {3, 1000}, "1 in 333.3"}, // 333.33...
+        {"1 in 2.5", {3, 2000}, "1 in 666.7"}, // 666.66...
+        {"1 in 1.000000", {252, 13983816}, "1 in 55,491.333333"},
+        // 25,000,000,000,003 * 10^6 passes 64 bits before it is divided by 37:
+        // 675,675,675,675.756756 and 28/37 of a millionth.
+        {"1 in 1.000000", {37, 25000000000003ull}, "1 in 675,675,675,675.756757"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vexa::OddsTextLike(QString::fromLatin1(c.like), c.p),
+                  QString::fromLatin1(c.written))
+            << c.written;
+
+    const Probability huge{37, 25000000000003ull};
+    for (const char* text : {"1 in 675,675,675,675.756756", "1 in 675,675,675,675.756757"})
+        EXPECT_TRUE(vexa::OddsTextAgrees(QString::fromLatin1(text), huge)) << text;
+    for (const char* text : {"1 in 675,675,675,675.756755", "1 in 675,675,675,675.756758"})
+        EXPECT_FALSE(vexa::OddsTextAgrees(QString::fromLatin1(text), huge)) << text;
+}
+
 TEST(OddsEngine, ComparesProbabilitiesExactly)
 {
     // Equal fractions in different terms, and neighbours too close for a double.
