@@ -213,7 +213,9 @@ Colours ColoursOf(const GameLook& look)
             sum = sum * 131 + ch.unicode();
         hue = (sum % 360) / 360.0;
     }
-    const auto hsl = [hue](qreal s, qreal l) { return QColor::fromHslF(hue, s, l); };
+    const auto hsl = [hue](qreal s, qreal l) {
+        return QColor::fromHslF(float(hue), float(s), float(l));
+    };
     return {hsl(strength, 0.27), hsl(strength, 0.38), hsl(std::min(strength, 0.45), 0.955),
             hsl(std::min(strength, 0.30), 0.985), hsl(strength * 0.6 / 0.55, 0.62)};
 }
