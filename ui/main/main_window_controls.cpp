@@ -4,7 +4,6 @@
 #include "ui/common/twips.h"
 #include "ui/main/main_window_look.h"
 
-
 namespace vexa::main_window {
 
 QRect FromTwips(int left, int top, int width, int height)
