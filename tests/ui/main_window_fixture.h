@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,14 @@ inline QString MainFixture(const char* name)
 inline QString ShippedSettings()
 {
     return QStringLiteral(VEXA_SHIPPED_INI);
+}
+
+// Writes a user's rules.ini into the program's folder.
+inline void PutRules(const QString& folder, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("rules.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The main window on its own copy of a settings file.

@@ -28,13 +28,6 @@ const QByteArray PowerballToday = "[powerball]\n"
                                   "since=2015-10-07\n"
                                   "source=https://www.powerball.example/prizes\n";
 
-void PutRules(const QString& folder, const QByteArray& bytes)
-{
-    QFile file(QDir(folder).filePath(QStringLiteral("rules.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 const QString ShippedUpdatedRules = QFileInfo(QStringLiteral(VEXA_SHIPPED_INI)).absolutePath() +
                                     QStringLiteral("/rules/updated.ini");
 

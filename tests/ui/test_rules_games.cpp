@@ -77,13 +77,6 @@ const QByteArray EurojackpotRules = "[eurojackpot]\n"
                                     "since=2022-03-25\n"
                                     "source=https://www.eurojackpot.example/rules\n";
 
-void PutRules(const QString& folder, const QByteArray& bytes)
-{
-    QFile file(QDir(folder).filePath(QStringLiteral("rules.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A game as a rules file defines it: no picture or logo of its own, an extra ball's name.
 std::unique_ptr<Lotto> MakeGame(int mainBalls = 5, int extraBalls = 2, int tiers = 12)
 {
