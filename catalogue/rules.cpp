@@ -5,6 +5,7 @@
 #include "catalogue/rules_section.h"
 #include "catalogue/tier_structures.h"
 #include "model/odds_engine.h"
+#include "settings/ini.h"
 
 #include <QDir>
 #include <QSet>
@@ -136,23 +137,57 @@ OddsInForce OddsInForceOf(const Lotto& lotto)
 
 void MarkNewerRules(Catalogue& catalogue, const QString& updatedFile)
 {
-    const ParsedFile parsed = parseFile(updatedFile);
-    for (const Section& section : parsed.sections) {
-        Lotto* lottery = catalogue.Find(section.key);
-        // Only where the built-in rules are in force; a user's own rules are the user's.
-        if (!lottery || lottery->RulesDate().isValid() || lottery->EndedOn().isValid() ||
-            !lottery->TierStructures().isEmpty())
+    // This runs as the main window loads, and only the built-in sections' two dates matter
+    // here, so the file is listed rather than checked key by key: it is checked in full when
+    // the user brings it in. As there, the first copy of a section or of a key counts.
+    const IniListing listing = ListINI(updatedFile);
+    QSet<QString> seenSections;
+    QSet<QString> seenKeys;
+    Lotto* lottery = nullptr;
+    std::optional<QDate> since;
+    std::optional<QDate> ended;
+    const auto mark = [&] {
+        if (!lottery)
+            return;
+        if (ended && ended->isValid())
+            lottery->setNewerRules(QStringLiteral("ended on %1").arg(RulesDateText(*ended)));
+        else if (since && since->isValid())
+            lottery->setNewerRules(QStringLiteral("rules of %1").arg(RulesDateText(*since)));
+        else
+            lottery->setNewerRules(QString());
+    };
+    for (const IniLine& line : listing.lines) {
+        if (line.kind == IniLine::Kind::Section) {
+            mark();
+            lottery = nullptr;
+            since.reset();
+            ended.reset();
+            seenKeys.clear();
+            const QString name = line.section.toLower();
+            if (seenSections.contains(name))
+                continue;
+            seenSections.insert(name);
+            lottery = catalogue.Find(name);
+            // Only where the built-in rules are in force; a user's own rules are the user's.
+            if (lottery && (lottery->RulesDate().isValid() || lottery->EndedOn().isValid() ||
+                            !lottery->TierStructures().isEmpty()))
+                lottery = nullptr;
             continue;
-        QString newer;
-        for (const Setting& s : section.settings) {
-            const QDate d = QDate::fromString(s.value, Qt::ISODate);
-            if (s.field == Field::Ended && d.isValid())
-                newer = QStringLiteral("ended on %1").arg(RulesDateText(d));
-            else if (s.field == Field::Since && d.isValid() && newer.isEmpty())
-                newer = QStringLiteral("rules of %1").arg(RulesDateText(d));
         }
-        lottery->setNewerRules(newer);
+        if (!lottery || line.kind != IniLine::Kind::Key)
+            continue;
+        const QString key = line.key.toLower();
+        if (seenKeys.contains(key))
+            continue;
+        seenKeys.insert(key);
+        if (line.valueCut)
+            continue;
+        if (key == QLatin1String("since"))
+            since = QDate::fromString(line.value, Qt::ISODate);
+        else if (key == QLatin1String("ended"))
+            ended = QDate::fromString(line.value, Qt::ISODate);
     }
+    mark();
 }
 
 } // namespace vexa

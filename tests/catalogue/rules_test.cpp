@@ -185,6 +185,46 @@ TEST_F(RulesTest, ConfirmedUnchangedRulesSaySoAndAreCounted)
     EXPECT_EQ(RulesStatus(lottery("649")), QStringLiteral("catalogue rules"));
 }
 
+// The note that the updated rules hold a newer form reads the file the way applying it would:
+// the first copy of a section or key counts, section names in any case, a wrong section
+// elsewhere costs nothing, and an ending outranks new rules.
+TEST_F(RulesTest, NewerRulesNoteReadsTheFileAsApplyingItWould)
+{
+    const QString rulesOf = QStringLiteral("catalogue rules; newer rules of 7 October 2015 are in "
+                                           "Tools > Options > Rules");
+    const QString endedOn = QStringLiteral("catalogue rules; the updated rules in Tools > Options "
+                                           "> Rules say it ended on 28 October 2017");
+    const struct {
+        const char* name;
+        const char* file;
+        const QString& status;
+    } cases[] = {
+        {"section in capitals", "[PowerBall]\nsince=2015-10-07\n", rulesOf},
+        {"second copy of the section",
+         "[powerball]\nsince=2015-10-07\n[powerball]\n"
+         "ended=2017-10-28\n",
+         rulesOf},
+        {"second copy of the key", "[powerball]\nsince=2015-10-07\nSince=2020-01-01\n", rulesOf},
+        {"ending after new rules", "[powerball]\nsince=2015-10-07\nended=2017-10-28\n", endedOn},
+        {"ending before new rules", "[powerball]\nended=2017-10-28\nsince=2015-10-07\n", endedOn},
+        {"wrong section first",
+         "[Not A Key]\nsince=2015-10-07\n[powerball]\n"
+         "since=2015-10-07\n",
+         rulesOf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitLotteries();
+        MarkNewerRules(colLotteries, fileWith(QByteArray(c.file)));
+        EXPECT_EQ(RulesStatus(lottery("powerball")), c.status);
+        EXPECT_EQ(RulesStatus(lottery("hotlotto")), QStringLiteral("catalogue rules"));
+    }
+    InitLotteries();
+    MarkNewerRules(colLotteries, fileWith("[powerball]\nsince=7 October 2015\n"));
+    EXPECT_EQ(RulesStatus(lottery("powerball")), QStringLiteral("catalogue rules"))
+        << "a date not written 2015-10-07 is no newer form";
+}
+
 struct BadInput {
     const char* name;
     const char* file;
