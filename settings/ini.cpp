@@ -188,7 +188,9 @@ IniListing ListINI(const QString& file)
             entry.kind = IniLine::Kind::Key;
             entry.key = decode(parsed.name);
             entry.value = valueText(raw);
-            entry.valueCut = entry.value.size() < decode(unquoted(raw)).size();
+            const QByteArrayView whole = unquoted(raw);
+            entry.valueCut = isAscii(whole) ? whole.size() > MaxValueChars
+                                            : entry.value.size() < decode(whole).size();
             break;
         }
         case LineKind::Other:

@@ -17,6 +17,9 @@ qsizetype bodyStart(QByteArrayView data)
 // (QString::fromUtf8 would drop it, so "\uFEFFs" would pass for "s").
 QString decode(QByteArrayView bytes)
 {
+    // Every encoding a settings file may be in reads plain ASCII as itself.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless |
                                                        QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
