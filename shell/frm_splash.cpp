@@ -1,6 +1,7 @@
 #include "shell/frm_splash.h"
 
 #include "shell/banner.h"
+#include "shell/splash_lettering.h"
 #include "shell/startup_log.h"
 #include "shell/text_fit.h"
 #include "shell/version_info.h"
@@ -78,6 +79,7 @@ void frmSplash::createControls()
     QFont bold = m_label1->font();
     bold.setPointSizeF(9.75);
     bold.setBold(true);
+    bold.setHintingPreference(SplashHinting());
     m_label1->setFont(bold);
     MakeWhiteOverlay(m_label1);
     m_label1->setGeometry(GrownToText(m_label1, Label1Rect));
@@ -86,6 +88,9 @@ void frmSplash::createControls()
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setGeometry(VersionRect);
     m_lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont plain = m_lblVersion->font();
+    plain.setHintingPreference(SplashHinting());
+    m_lblVersion->setFont(plain);
     MakeWhiteOverlay(m_lblVersion);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,0 +1,10 @@
+#include "shell/splash_lettering.h"
+
+namespace vexa {
+
+QFont::HintingPreference SplashHinting()
+{
+    return QFont::PreferDefaultHinting;
+}
+
+} // namespace vexa
