@@ -86,7 +86,7 @@ double ThreadCpuMs()
 #ifdef CLOCK_THREAD_CPUTIME_ID
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 #else
     return 0;
 #endif
@@ -98,7 +98,7 @@ Timing Take(const std::function<void()>& run)
     const double cpuStart = ThreadCpuMs();
     timer.start();
     run();
-    return {timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ThreadCpuMs() - cpuStart};
 }
 
 Timing Median(std::vector<Timing> timings)
