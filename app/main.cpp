@@ -1,5 +1,6 @@
 #include "settings/app_paths.h"
 #include "settings/settings_store.h"
+#include "shell/app_style.h"
 #include "shell/frm_splash.h"
 #include "shell/startup_log.h"
 #include "ui/main/frm_vavoz_ozivi.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Vexa"));
     QApplication::setOrganizationName(QStringLiteral("Vexa Software"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXA_APP_ID));
+    vexa::UseAppStyle();
 
     // Where this copy of the program finds its files, for anyone checking an installation.
     qCInfo(vexa::lcStartup, "settings: %s",

@@ -12,14 +12,12 @@
 #include "ui/main/panel_table.h"
 #include "ui/main/promo_table.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
 #include <utility>
 
@@ -60,10 +58,6 @@ void frmVavozOzivi::prepare(const SettingsStore& settings)
                 LotteryPanel::prepareArtwork(row, artwork, ratio, background);
         }
     }
-
-    // The style's pictures are read once, and the first read looks through every image reader
-    // installed: the menu bar asks for one as it is made.
-    QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
     // Loading a font and drawing a letter the first time cost more than laying out and
     // painting a window's worth of text. The letters of the first frame are drawn once in the
