@@ -144,15 +144,15 @@ void MarkNewerRules(Catalogue& catalogue, const QString& updatedFile)
     QSet<QString> seenSections;
     QSet<QString> seenKeys;
     Lotto* lottery = nullptr;
-    std::optional<QDate> since;
-    std::optional<QDate> ended;
+    QDate since; // invalid when not given, or not written 2015-10-07
+    QDate ended;
     const auto mark = [&] {
         if (!lottery)
             return;
-        if (ended && ended->isValid())
-            lottery->setNewerRules(QStringLiteral("ended on %1").arg(RulesDateText(*ended)));
-        else if (since && since->isValid())
-            lottery->setNewerRules(QStringLiteral("rules of %1").arg(RulesDateText(*since)));
+        if (ended.isValid())
+            lottery->setNewerRules(QStringLiteral("ended on %1").arg(RulesDateText(ended)));
+        else if (since.isValid())
+            lottery->setNewerRules(QStringLiteral("rules of %1").arg(RulesDateText(since)));
         else
             lottery->setNewerRules(QString());
     };
@@ -160,8 +160,7 @@ void MarkNewerRules(Catalogue& catalogue, const QString& updatedFile)
         if (line.kind == IniLine::Kind::Section) {
             mark();
             lottery = nullptr;
-            since.reset();
-            ended.reset();
+            since = ended = QDate();
             seenKeys.clear();
             const QString name = line.section.toLower();
             if (seenSections.contains(name))
